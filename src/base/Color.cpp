@@ -1,0 +1,30 @@
+#include "base/Color.h"
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+
+#include <charconv>
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    if (!text.starts_with('#'))
+        return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
+        return std::nullopt;
+
+    const std::size_t digits = text.size() <= 4 ? 1 : 2;
+    float channels[] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i * digits < text.size(); ++i) {
+        const char* first = text.data() + i * digits;
+        unsigned level = 0;
+        if (std::from_chars(first, first + digits, level, 16).ptr != first + digits)
+            return std::nullopt;
+        channels[i] = static_cast<float>(level) / (digits == 1 ? 15.0f : 255.0f);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Color::ToString() const {
+    const auto level = [](float channel) { return Math::RoundToInt(Math::Clamp01(channel) * 255.0f); };
+    return Format("#{:02X}{:02X}{:02X}{:02X}", level(r), level(g), level(b), level(a));
+}
