@@ -7,6 +7,7 @@
 #include <concepts>
 #include <new>
 #include <optional>
+#include <utility>
 
 class Value;
 
@@ -57,6 +58,8 @@ public:
         } else if constexpr (IsRef<T>) {
             if (value)
                 Store(value);
+        } else if constexpr (requires { value.AsOptional(); }) {
+            *this = Value(value.AsOptional());
         } else {
             Store(value);
         }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace Protocol {
+
+/// Whether a ServerString holds a localization key or the text itself.
+NAMED_ENUM(ServerStringType, CLIENT_LOCALIZED = 0, SERVER_LOCALIZED = 1);
+
+NAMED_ENUM(ShopItemGroup, HIDDEN = 0, SPECIAL = 1, AVATARS_AND_BANNERS = 2, UNITS_NEW = 3, UNITS_DUPLICATES = 4,
+           RESOURCES_SEEDS = 5, RESOURCES_GOLD = 6, POPUP = 7, GARDEN = 8);
+
+NAMED_ENUM(ShopItemPurchaseType, FREE = 0, GOLD = 1, AD = 3);
+
+NAMED_ENUM(ShopItemBehavior, DEFAULT = 0, DISABLED = 1, STARTER_PACK = 2, NEW_UNIT = 3, RANDOM_AVATAR = 4,
+           RANDOM_BANNER = 5, CEPHEUS = 6, UNIT_DUPLICATES = 7, GARDEN_LOOTBOX = 8, OLD_PLAYERS_BONUS = 9);
+
+NAMED_ENUM(ShopItemPrefab, GENERIC_REWARD = 0, GOLD = 1, SEEDS = 2, UNIT_CARD = 3, UNIT_3D_PREVIEW = 4, AVATAR = 5,
+           BANNER = 6, SPECIAL_CEPHEUS = 7, SPECIAL_STARTER_PACK = 8);
+
+NAMED_ENUM(ShopItemArt, GENERIC_REWARD_ITEM = 0, UNIT = 1, SEEDS = 2, GOLD_1 = 3, GOLD_2 = 4, GOLD_3 = 5, GOLD_4 = 6,
+           GOLD_5 = 7, GOLD_6 = 8, AVATAR = 9, BANNER = 10, UNIT_3D_PREVIEW = 11, SPECIAL_MAGMA_WARRIOR = 12,
+           SPECIAL_LEO = 13, SPECIAL_CEPHEUS = 14, SPECIAL_STARTER_PACK = 15);
+
+NAMED_ENUM(ShopItemShopClickBehavior, PURCHASE_IMMEDIATELY = 0, OPEN_POPUP = 1);
+
+} // namespace Protocol
