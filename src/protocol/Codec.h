@@ -57,16 +57,16 @@ template <class Owner, class T>
 [[gnu::always_inline]] inline void WriteField(Builder& builder, FieldInfo field, const T& value) {
     if constexpr (IsOptional<T> || IsRequired<T> || IsRef<T>) {
         if (!value) {
-            if (IsOptional<T> || field.optional)
+            if (IsOptional<T> || field.IsOptional)
                 return;
-            FailAbsent(typeid(Owner), field.name, std::is_same_v<T, Required<std::string>>);
+            FailAbsent(typeid(Owner), field.Name, std::is_same_v<T, Required<std::string>>);
         }
     }
     if constexpr (std::is_same_v<T, int32_t>)
-        field.zigzag ? builder.PrependSignedVarInt(value) : builder.PrependVarInt(value);
+        field.IsZigzag ? builder.PrependSignedVarInt(value) : builder.PrependVarInt(value);
     else
         WriteValue(builder, value);
-    builder.PrependTag(field.number, WireTypeOf<T>());
+    builder.PrependTag(field.Number, WireTypeOf<T>());
 }
 
 template <class T>
@@ -111,7 +111,7 @@ template <class T>
         for (const int64_t end = ReadEnd(reader); reader.Offset() < end;)
             value->push_back(ReadValue<typename T::Target::value_type>(reader));
     } else if constexpr (std::is_same_v<T, int32_t>) {
-        value = field.zigzag ? reader.ReadSignedVarInt() : reader.ReadVarInt();
+        value = field.IsZigzag ? reader.ReadSignedVarInt() : reader.ReadVarInt();
     } else {
         value = ReadValue<T>(reader);
     }
@@ -124,7 +124,7 @@ void ReadFields(Reader& reader, T& record) {
     for (const int64_t end = ReadEnd(reader); reader.Offset() < end;) {
         const int64_t start = reader.Offset();
         ForEachField(record, [&](FieldInfo field, auto& value) {
-            if (reader.Offset() < end && reader.TryReadTag(field.number))
+            if (reader.Offset() < end && reader.TryReadTag(field.Number))
                 ReadField(reader, field, value);
         });
         if (reader.Offset() == start)

@@ -26,9 +26,9 @@ enum class FieldOrder { Ascending, Descending };
 namespace Detail {
 
 template <class T, int... Number>
-consteval auto DeclaredNumbers(FieldOrder order, std::integer_sequence<int, Number...> all) {
+consteval auto DeclaredNumbers(FieldOrder order, std::integer_sequence<int, Number...>) {
     constexpr bool declared[] = {HasField<T, Number>...};
-    std::array<int, CountFields<T>(decltype(all){})> numbers{};
+    std::array<int, FieldCount<T>> numbers{};
     size_t found = 0;
     for (const int number : {Number...}) {
         if (declared[number])

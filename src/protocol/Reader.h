@@ -7,7 +7,7 @@
 
 namespace Protocol {
 
-struct Tag {
+struct FieldTag {
     int FieldNumber;
     int WireType;
 };
@@ -22,7 +22,7 @@ public:
     void SetOffset(int64_t offset);
     void Reset() { _offset = 0; }
 
-    Tag ReadTag() {
+    FieldTag ReadTag() {
         const uint8_t tag = *Take(1);
         return {tag >> 3, tag & 7};
     }

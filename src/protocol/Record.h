@@ -23,11 +23,11 @@ concept IBuildable = requires(const T& object, Builder& builder) {
 
 /// What a field's type does not already say about it.
 struct FieldInfo {
-    int number;
-    const char* name;
+    int Number;
+    const char* Name;
     /// A nested record that may be left out. Any other optional field is an std::optional.
-    bool optional = false;
-    bool zigzag = false;
+    bool IsOptional = false;
+    bool IsZigzag = false;
 };
 
 template <int Number>
@@ -35,14 +35,14 @@ struct FieldNumber {};
 
 /// Declares a member together with its place on the wire; writing, reading and ForEachField() all follow from this one
 /// line. A number that is used twice does not compile.
-#define WIRE_FIELD(Number, Type, Name, ...)                                                                            \
-    static constexpr ::Protocol::FieldInfo InfoOf(::Protocol::FieldNumber<Number>) {                                   \
-        return {.number = Number, .name = #Name, __VA_ARGS__};                                                         \
+#define WIRE_FIELD(number, Type, name, ...)                                                                            \
+    static constexpr ::Protocol::FieldInfo InfoOf(::Protocol::FieldNumber<number>) {                                   \
+        return {.Number = number, .Name = #name, __VA_ARGS__};                                                         \
     }                                                                                                                  \
-    static auto& FieldOf(::Protocol::FieldNumber<Number>, auto& self) {                                                \
-        return self.Name;                                                                                              \
+    static auto& FieldOf(::Protocol::FieldNumber<number>, auto& self) {                                                \
+        return self.name;                                                                                              \
     }                                                                                                                  \
-    Type Name {}
+    Type name {}
 
 template <class T, int Number>
 concept HasField = requires {
@@ -57,11 +57,13 @@ consteval int CountFields(std::integer_sequence<int, Number...>) {
     return (HasField<T, Number> + ...);
 }
 
+template <class T>
+inline constexpr int FieldCount = CountFields<T>(FieldNumbers{});
+
 /// A record with a single field stands for that field: it compares, hashes and prints as the field does. The others
 /// have no equality of their own and no text form, which keeps secrets such as the session token out of the log.
 template <class T>
-concept SingleField = HasField<T, 0> && CountFields<T>(FieldNumbers{})
-== 1;
+concept SingleField = HasField<T, 0> && FieldCount<T> == 1;
 
 /// The base of every record and message. It holds nothing, so they stay aggregates: `C2SGamePause{.pause = true}`.
 /// The operations are compiled once, for the classes in RecordList.h and MessageList.h.

@@ -26,7 +26,7 @@ void Describe(const T& value, Json& json) {
             Describe(item, json.emplace_back());
     } else if constexpr (IBuildable<T>) {
         json = Json::value_t::object;
-        ForEachField(value, [&](FieldInfo field, const auto& member) { Describe(member, json[field.name]); });
+        ForEachField(value, [&](FieldInfo field, const auto& member) { Describe(member, json[field.Name]); });
     } else if (value) {
         Describe(*value, json);
     }

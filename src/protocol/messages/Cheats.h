@@ -19,15 +19,15 @@ struct C2SGameCheatSetUnit : Record<C2SGameCheatSetUnit> {
 struct C2SGameCheatClearUnits : Record<C2SGameCheatClearUnits> {};
 
 struct C2SCheatAddGold : Record<C2SCheatAddGold> {
-    WIRE_FIELD(0, int32_t, amount, .zigzag = true);
+    WIRE_FIELD(0, int32_t, amount, .IsZigzag = true);
 };
 
 struct C2SCheatAddSeeds : Record<C2SCheatAddSeeds> {
-    WIRE_FIELD(0, int32_t, amount, .zigzag = true);
+    WIRE_FIELD(0, int32_t, amount, .IsZigzag = true);
 };
 
 struct C2SCheatAddCrowns : Record<C2SCheatAddCrowns> {
-    WIRE_FIELD(0, int32_t, delta, .zigzag = true);
+    WIRE_FIELD(0, int32_t, delta, .IsZigzag = true);
 };
 
 /// Unlike the other signed changes, this one is not zigzag on the wire.
@@ -38,10 +38,10 @@ struct C2SCheatAddTeamTokens : Record<C2SCheatAddTeamTokens> {
 /// Each count is a signed change.
 struct C2SCheatAddCards : Record<C2SCheatAddCards> {
     WIRE_FIELD(0, UnitBase, base);
-    WIRE_FIELD(1, int32_t, bronze, .zigzag = true);
-    WIRE_FIELD(2, int32_t, silver, .zigzag = true);
-    WIRE_FIELD(3, int32_t, gold, .zigzag = true);
-    WIRE_FIELD(4, int32_t, diamond, .zigzag = true);
+    WIRE_FIELD(1, int32_t, bronze, .IsZigzag = true);
+    WIRE_FIELD(2, int32_t, silver, .IsZigzag = true);
+    WIRE_FIELD(3, int32_t, gold, .IsZigzag = true);
+    WIRE_FIELD(4, int32_t, diamond, .IsZigzag = true);
 };
 
 struct C2SCheatAddReward : Record<C2SCheatAddReward> {

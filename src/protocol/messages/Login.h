@@ -13,9 +13,9 @@ struct C2SHello : Record<C2SHello> {
     WIRE_FIELD(0, Required<std::string>, token); ///< The session token: never log it.
     WIRE_FIELD(1, std::optional<std::string>, name);
     WIRE_FIELD(2, Required<std::string>, version);
-    WIRE_FIELD(3, int32_t, local_utc_offset, .zigzag = true); ///< Seconds.
+    WIRE_FIELD(3, int32_t, local_utc_offset, .IsZigzag = true); ///< Seconds.
     WIRE_FIELD(4, Required<DeviceId>, device_uid);
-    WIRE_FIELD(5, Ref<FcmToken>, fcm_token, .optional = true);
+    WIRE_FIELD(5, Ref<FcmToken>, fcm_token, .IsOptional = true);
     WIRE_FIELD(6, Required<std::string>, locale);
 };
 

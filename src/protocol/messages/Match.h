@@ -62,7 +62,7 @@ struct S2CGameInvalidPlacement : Record<S2CGameInvalidPlacement> {
 };
 
 struct S2CGameMoneyUpdated : Record<S2CGameMoneyUpdated> {
-    WIRE_FIELD(0, int32_t, delta, .zigzag = true);
+    WIRE_FIELD(0, int32_t, delta, .IsZigzag = true);
     WIRE_FIELD(1, int32_t, new_amount);
 };
 
@@ -89,8 +89,8 @@ struct S2CGameEnded : Record<S2CGameEnded> {
     WIRE_FIELD(2, Ref<PublicProfile>, player1_profile);
     WIRE_FIELD(3, Ref<PublicProfile>, player2_profile);
     WIRE_FIELD(4, GameMode, mode);
-    WIRE_FIELD(5, Ref<ClaimedReward>, reward, .optional = true);
-    WIRE_FIELD(6, int32_t, league_points, .zigzag = true); ///< The change, not the total.
+    WIRE_FIELD(5, Ref<ClaimedReward>, reward, .IsOptional = true);
+    WIRE_FIELD(6, int32_t, league_points, .IsZigzag = true); ///< The change, not the total.
     WIRE_FIELD(7, bool, rewarded_seeded_lootbox);
 };
 

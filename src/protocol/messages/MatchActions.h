@@ -33,7 +33,7 @@ struct C2SGameUnitMove : Record<C2SGameUnitMove> {
 struct C2SGameActivateUnitInSlot : Record<C2SGameActivateUnitInSlot> {
     WIRE_FIELD(0, SlotMetaId, slot);
     WIRE_FIELD(1, ActivationSource, source);
-    WIRE_FIELD(2, Ref<UnitActivationTarget>, target, .optional = true);
+    WIRE_FIELD(2, Ref<UnitActivationTarget>, target, .IsOptional = true);
 };
 
 /// Casts a unit's spell at a target that the server picks.

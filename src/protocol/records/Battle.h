@@ -43,7 +43,7 @@ struct UnitState : Record<UnitState> {
 
 struct SlotState : Record<SlotState> {
     WIRE_FIELD(0, SlotMetaId, id);
-    WIRE_FIELD(1, Ref<UnitState>, unit, .optional = true); ///< Absent on an empty slot.
+    WIRE_FIELD(1, Ref<UnitState>, unit, .IsOptional = true); ///< Absent on an empty slot.
 };
 
 /// One side's battle field.
@@ -53,7 +53,7 @@ struct FieldState : Record<FieldState> {
 };
 
 struct PlayerState : Record<PlayerState> {
-    WIRE_FIELD(0, Ref<FieldState>, field, .optional = true);
+    WIRE_FIELD(0, Ref<FieldState>, field, .IsOptional = true);
     WIRE_FIELD(1, int32_t, index);
     WIRE_FIELD(2, int32_t, money);
 };
@@ -73,7 +73,7 @@ struct EventChange : Record<EventChange> {
 /// One thing that happened in a battle: `source` acted on `target`.
 struct Event : Record<Event> {
     WIRE_FIELD(0, EventType, type);
-    WIRE_FIELD(1, Ref<EventChange>, change, .optional = true);
+    WIRE_FIELD(1, Ref<EventChange>, change, .IsOptional = true);
     WIRE_FIELD(2, Ref<EventTarget>, source);
     WIRE_FIELD(3, Ref<EventTarget>, target);
 };

@@ -16,7 +16,7 @@ struct DeviceInfo : Record<DeviceInfo> {
     WIRE_FIELD(0, Required<DeviceId>, uid);
     WIRE_FIELD(1, int64_t, first_login);
     WIRE_FIELD(2, int64_t, last_login);
-    WIRE_FIELD(3, Ref<FcmToken>, fcm_token, .optional = true);
+    WIRE_FIELD(3, Ref<FcmToken>, fcm_token, .IsOptional = true);
     WIRE_FIELD(4, std::optional<std::string>, ip);
 };
 

@@ -31,19 +31,19 @@ struct SuddenDeathMeta : Record<SuddenDeathMeta> {
 
 /// What one outcome of a game mode gives.
 struct GameRewardMeta : Record<GameRewardMeta> {
-    WIRE_FIELD(0, int32_t, league_points_delta, .zigzag = true);
+    WIRE_FIELD(0, int32_t, league_points_delta, .IsZigzag = true);
     WIRE_FIELD(1, bool, league_account_for_rest_points);
     WIRE_FIELD(2, int32_t, league_points_per_10_power_difference);
-    WIRE_FIELD(3, int32_t, pvp_rating_delta, .zigzag = true);
+    WIRE_FIELD(3, int32_t, pvp_rating_delta, .IsZigzag = true);
     WIRE_FIELD(4, std::optional<RewardMetaId>, reward_id);
 };
 
 /// How the level of the lootbox that a match earns is worked out.
 struct SeededLootboxReward : Record<SeededLootboxReward> {
     WIRE_FIELD(0, int32_t, base_lootbox_level);
-    WIRE_FIELD(1, int32_t, win_round_bonus, .zigzag = true);
-    WIRE_FIELD(2, int32_t, draw_round_bonus, .zigzag = true);
-    WIRE_FIELD(3, int32_t, lost_round_bonus, .zigzag = true);
+    WIRE_FIELD(1, int32_t, win_round_bonus, .IsZigzag = true);
+    WIRE_FIELD(2, int32_t, draw_round_bonus, .IsZigzag = true);
+    WIRE_FIELD(3, int32_t, lost_round_bonus, .IsZigzag = true);
     WIRE_FIELD(4, int32_t, n_units_alive_threshold);
     WIRE_FIELD(5, int32_t, n_units_alive_bonus);
     WIRE_FIELD(6, int32_t, all_units_alive_bonus);
@@ -69,7 +69,7 @@ struct GameModeMeta : Record<GameModeMeta> {
     WIRE_FIELD(15, Ref<SuddenDeathMeta>, sudden_death);
     WIRE_FIELD(16, bool, pause_allowed);
     WIRE_FIELD(17, ArenaType, arena);
-    WIRE_FIELD(18, Ref<SeededLootboxReward>, seeded_lootbox_reward, .optional = true);
+    WIRE_FIELD(18, Ref<SeededLootboxReward>, seeded_lootbox_reward, .IsOptional = true);
 };
 
 } // namespace Protocol

@@ -15,7 +15,7 @@ struct PublicProfileStats : Record<PublicProfileStats> {
     WIRE_FIELD(3, int32_t, games_played);
     WIRE_FIELD(4, int32_t, rating_games_played);
     WIRE_FIELD(5, int32_t, games_left);
-    WIRE_FIELD(6, int32_t, games_streak, .zigzag = true);
+    WIRE_FIELD(6, int32_t, games_streak, .IsZigzag = true);
     WIRE_FIELD(7, int32_t, duels_won);
     WIRE_FIELD(8, int32_t, team_won);
     WIRE_FIELD(9, int32_t, units_killed);
@@ -41,7 +41,7 @@ struct PublicProfile : Record<PublicProfile> {
     WIRE_FIELD(4, int64_t, joined);
     WIRE_FIELD(5, int64_t, last_login);
     WIRE_FIELD(6, Ref<PublicProfileStats>, stats);
-    WIRE_FIELD(7, Ref<Deck>, deck, .optional = true);
+    WIRE_FIELD(7, Ref<Deck>, deck, .IsOptional = true);
     WIRE_FIELD(8, int32_t, pvp_rating);
     WIRE_FIELD(9, bool, battle_pass_active);
     WIRE_FIELD(10, Team, team);

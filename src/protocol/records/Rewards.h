@@ -67,7 +67,7 @@ struct TrophyRoadItemMeta : Record<TrophyRoadItemMeta> {
     WIRE_FIELD(0, Required<TrophyRoadItemId>, id);
     WIRE_FIELD(1, int32_t, required); ///< Crowns.
     WIRE_FIELD(2, TrophyRoadItemType, type);
-    WIRE_FIELD(3, Ref<RewardContent>, reward, .optional = true);
+    WIRE_FIELD(3, Ref<RewardContent>, reward, .IsOptional = true);
     WIRE_FIELD(4, std::optional<LeagueMetaId>, league);
 };
 

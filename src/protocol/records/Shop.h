@@ -17,7 +17,7 @@ struct ServerString : Record<ServerString> {
 struct ShopItemMeta : Record<ShopItemMeta> {
     WIRE_FIELD(0, Required<ShopItemMetaId>, id);
     WIRE_FIELD(1, Ref<ServerString>, name);
-    WIRE_FIELD(2, Ref<ServerString>, description, .optional = true);
+    WIRE_FIELD(2, Ref<ServerString>, description, .IsOptional = true);
     WIRE_FIELD(3, Ref<RewardContent>, reward);
     WIRE_FIELD(4, ShopItemGroup, group);
     WIRE_FIELD(5, int32_t, order);
@@ -31,7 +31,7 @@ struct ShopItemMeta : Record<ShopItemMeta> {
     WIRE_FIELD(14, std::optional<std::string>, bonus_label);
     WIRE_FIELD(15, std::optional<int32_t>, cooldown_seconds);
     WIRE_FIELD(16, ShopItemShopClickBehavior, click_behavior);
-    WIRE_FIELD(17, Ref<RewardContent>, first_purchase_bonus, .optional = true);
+    WIRE_FIELD(17, Ref<RewardContent>, first_purchase_bonus, .IsOptional = true);
 };
 
 /// An item as the shop offers it to this player now. Times are server Unix seconds.
@@ -53,8 +53,8 @@ struct ShopItemInstance : Record<ShopItemInstance> {
     WIRE_FIELD(15, ShopItemArt, art);
     WIRE_FIELD(16, bool, one_time_purchase);
     WIRE_FIELD(17, ShopItemShopClickBehavior, click_behavior);
-    WIRE_FIELD(18, Ref<ServerString>, description, .optional = true);
-    WIRE_FIELD(19, Ref<RewardContent>, first_purchase_bonus, .optional = true);
+    WIRE_FIELD(18, Ref<ServerString>, description, .IsOptional = true);
+    WIRE_FIELD(19, Ref<RewardContent>, first_purchase_bonus, .IsOptional = true);
 };
 
 } // namespace Protocol
