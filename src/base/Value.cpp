@@ -26,8 +26,10 @@ std::string Value::ToString() const {
 std::string Value::TypeName() const {
     if (!_type)
         return "null";
-    if (const auto* handle = Stored<Handle<Trackable>>(); handle && *handle)
-        return ::TypeName(typeid(*handle->Get()));
+    if (const auto* handle = Stored<Handle<Trackable>>(); handle && *handle) {
+        const Trackable& object = **handle;
+        return ::TypeName(typeid(object));
+    }
     const std::string name = ::TypeName(_type->Id);
     return name.starts_with("Ref<") ? name.substr(4, name.find_last_not_of(' ', name.size() - 2) - 3) : name;
 }

@@ -27,7 +27,7 @@ consteval int WireTypeOf() {
 }
 
 template <class T>
-void WriteValue(Builder& builder, const T& value) {
+[[gnu::always_inline]] inline void WriteValue(Builder& builder, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         builder.PrependBool(value);
     } else if constexpr (std::is_integral_v<T>) {
@@ -73,7 +73,8 @@ template <class T>
 void WriteFields(Builder& builder, const T& record) {
     const int64_t end = builder.Head();
     ForEachField<FieldOrder::Descending>(
-        record, [&](FieldInfo field, const auto& value) { WriteField<T>(builder, field, value); });
+        record, [&](FieldInfo field, const auto& value)
+                    __attribute__((always_inline)) { WriteField<T>(builder, field, value); });
     builder.PrependVarInt(end - builder.Head());
 }
 
@@ -123,10 +124,11 @@ template <class T>
 void ReadFields(Reader& reader, T& record) {
     for (const int64_t end = ReadEnd(reader); reader.Offset() < end;) {
         const int64_t start = reader.Offset();
-        ForEachField(record, [&](FieldInfo field, auto& value) {
-            if (reader.Offset() < end && reader.TryReadTag(field.Number))
-                ReadField(reader, field, value);
-        });
+        ForEachField(
+            record, [&](FieldInfo field, auto& value) __attribute__((always_inline)) {
+                if (reader.Offset() < end && reader.TryReadTag(field.Number))
+                    ReadField(reader, field, value);
+            });
         if (reader.Offset() == start)
             reader.SkipWireType(reader.ReadTag().WireType);
     }

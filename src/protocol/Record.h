@@ -63,7 +63,8 @@ inline constexpr int FieldCount = CountFields<T>(FieldNumbers{});
 /// A record with a single field stands for that field: it compares, hashes and prints as the field does. The others
 /// have no equality of their own and no text form, which keeps secrets such as the session token out of the log.
 template <class T>
-concept SingleField = HasField<T, 0> && FieldCount<T> == 1;
+concept SingleField = HasField<T, 0> && FieldCount<T>
+== 1;
 
 /// The base of every record and message. It holds nothing, so they stay aggregates: `C2SGamePause{.pause = true}`.
 /// The operations are compiled once, for the classes in RecordList.h and MessageList.h.
