@@ -58,7 +58,7 @@ public:
 
 private:
     /// A store through uint8_t could change any object, so the compiler would reload the head after every byte.
-    /// A type of its own cannot, which halves the time that a message takes to write.
+    /// A store through a type of its own cannot.
     enum class Octet : uint8_t {};
 
     template <class Octets>
