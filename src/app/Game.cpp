@@ -1,0 +1,48 @@
+#include "app/Game.h"
+
+#include "app/GameTypes.h"
+#include "base/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+#include <chrono>
+#include <thread>
+
+namespace App {
+
+using namespace Engine;
+
+Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Settings) {
+    RegisterGameTypes(_runtime.Types());
+}
+
+void Game::Start() {
+    _runtime.Start();
+    Load(false);
+    _runtime.OpenScene("scene");
+}
+
+void Game::CheckData() {
+    Load(true);
+}
+
+void Game::Load(bool thorough) {
+    const List<std::string> mistakes = _runtime.Load(ListDataFiles(_options.Settings.DataDir), thorough);
+    for (const std::string& mistake : mistakes)
+        Log::Error("{}", mistake);
+    if (!mistakes.empty())
+        throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
+}
+
+void Game::Run() {
+    using namespace std::chrono;
+    auto due = steady_clock::now();
+    while (!Application::IsQuitting() && Time::FrameCount() != _options.Frames) {
+        std::this_thread::sleep_until(due);
+        // A late frame is not caught up with.
+        due = std::max(due + nanoseconds(1s) / Application::TargetFrameRate(), steady_clock::now());
+        FrameLoop::Step();
+    }
+}
+
+} // namespace App

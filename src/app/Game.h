@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Runtime.h"
+
+namespace App {
+
+/// The whole application for one run. Tests make one, start it and step the frame loop themselves.
+class Game {
+public:
+    explicit Game(Options options);
+
+    /// Loads the data and opens the scene. Throws when it cannot; mistakes in the data are logged first.
+    void Start();
+
+    /// Runs frames at the target rate until the game quits.
+    void Run();
+
+    /// Loads the data with every check, and starts nothing. Throws as `Start` does.
+    void CheckData();
+
+private:
+    void Load(bool thorough);
+
+    Options _options;
+    Engine::Runtime _runtime;
+};
+
+} // namespace App

@@ -1,0 +1,7 @@
+#include "app/GameTypes.h"
+
+namespace App {
+
+void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+
+} // namespace App

@@ -1,0 +1,67 @@
+#include "app/Options.h"
+
+#include "base/Strings.h"
+
+#include <CLI/CLI.hpp>
+
+namespace App {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultStateDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "tarnwick";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/tarnwick";
+}
+
+Vec2Int ParseSize(const std::string& text) {
+    const auto sides = Strings::Split(text, 'x');
+    const Vec2Int size(Strings::Parse<int>(sides.front()).value_or(0), Strings::Parse<int>(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 64 || std::max(size.x, size.y) > 8192)
+        throw CLI::ValidationError("--size", "expected WxH with sides from 64 to 8192, as in 540x960");
+    return size;
+}
+
+} // namespace
+
+fs::path DefaultDataDir() {
+    for (fs::path folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {
+        folder = folder.parent_path();
+        if (fs::exists(folder / "data/scene.yaml"))
+            return folder / "data";
+    }
+    return "data";
+}
+
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    Engine::Settings& settings = options.Settings;
+    settings.DataDir = DefaultDataDir();
+    settings.StateDir = DefaultStateDir();
+
+    CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
+    parser.set_version_flag("--version", "Tarnwick 0.1.0");
+    parser.add_flag("--headless", settings.Headless, "Draw offscreen and play no sound");
+    parser.add_option("--frames", options.Frames, "Exit after N frames")->check(CLI::PositiveNumber)->option_text("N");
+    parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG")->option_text("FILE");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { settings.WindowSize = ParseSize(text); }, "Size of the window")
+        ->option_text("WxH");
+    parser.add_option("--locale", settings.Locale, "Language: en or ru")->option_text("CODE");
+    parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
+    parser.add_option("--state-dir", settings.StateDir, "Where preferences and progress are kept")->option_text("DIR");
+    parser.add_flag("--check-data", options.CheckData, "Load all data, report every mistake and exit");
+    parser.add_option("link", settings.DeepLink, "A deep link, as in tarnwick://app?screen=shop");
+
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? 0 : 2;
+    }
+    return options;
+}
+
+} // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/os/Application.h"
+
+#include <optional>
+#include <variant>
+
+namespace App {
+
+/// What the command line asks for.
+struct Options {
+    Engine::Settings Settings;
+    std::optional<int> Frames;
+    std::filesystem::path Screenshot;
+    bool CheckData = false;
+};
+
+/// The options, or the exit code when there is nothing to run (--help, a mistake).
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv);
+
+/// The `data` folder of the tree that the running program was built in.
+std::filesystem::path DefaultDataDir();
+
+} // namespace App

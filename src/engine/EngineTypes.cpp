@@ -1,0 +1,7 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<GameObject, Transform>();
+}

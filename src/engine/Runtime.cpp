@@ -1,0 +1,47 @@
+#include "engine/Runtime.h"
+
+#include "engine/Core.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Coroutine.h"
+#include "engine/tasks/MainThread.h"
+
+namespace Engine {
+
+Runtime::Runtime(Settings settings) {
+    Time::Start(*settings.TimeSource);
+    Application::Configure(std::move(settings));
+    RegisterEngineTypes(_types);
+}
+
+Runtime::~Runtime() {
+    // The scene goes before the assets that it uses, and both before the systems that they stand on.
+    Application::Quit();
+    Coroutine::AbandonAll();
+    while (!Scene::Roots().empty())
+        Destroy(Scene::Roots().back());
+    Coroutine::AbandonAll();
+    ObjectStore::Instance().DestroyAll();
+    Coroutine::AbandonAll();
+    ObjectStore::Instance().FreeRetired();
+    EndRun();
+    MainThread::DropPosted();
+}
+
+void Runtime::Start() {
+    _types.RunStarting.Raise();
+}
+
+List<std::string> Runtime::Load(const List<DataFile>& files, bool thorough) {
+    return LoadData(_types, Application::GetSettings().DataDir, files, thorough);
+}
+
+Handle<GameObject> Runtime::OpenScene(std::string_view path) {
+    _types.BeforeSceneLoad.Raise();
+    const Handle<GameObject> scene = Instantiate(Assets::Get<GameObject>(path));
+    _types.AfterSceneLoad.Raise();
+    return scene;
+}
+
+} // namespace Engine

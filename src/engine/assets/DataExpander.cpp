@@ -1,0 +1,199 @@
+#include "engine/assets/DataExpander.h"
+
+#include "base/ScopeExit.h"
+
+namespace {
+
+using Kinds = DataNode::Kinds;
+
+/// Unlike `DataNode::Find`, this also finds `none`.
+template <class Nodes>
+auto* FindKey(Nodes& nodes, std::string_view key) {
+    const auto found = std::ranges::find(nodes, key, &DataNode::Key);
+    return found == nodes.end() ? nullptr : &*found;
+}
+
+bool IsPlaceholder(const DataNode& node) {
+    return node.IsScalar() && !node.IsQuoted && node.Scalar.starts_with('$') && !node.Scalar.starts_with("${");
+}
+
+bool IsGroup(const DataNode& definition) {
+    const DataNode* type = definition.IsMap() ? definition.Find("type") : nullptr;
+    return type && type->Scalar == "Group";
+}
+
+/// Maps merge key by key; anything else replaces.
+void Merge(DataNode& base, DataNode over) {
+    if (!base.IsMap() || !over.IsMap()) {
+        base = std::move(over);
+        return;
+    }
+    for (DataNode& entry : over.Children) {
+        if (DataNode* existing = FindKey(base.Children, entry.Key))
+            Merge(*existing, std::move(entry));
+        else
+            base.Children.push_back(std::move(entry));
+    }
+}
+
+} // namespace
+
+void DataExpander::Define(const DataNode& entry) {
+    const auto [earlier, added] = _definitions.emplace(entry.Scope->PathOf(entry.Key), &entry);
+    if (!added)
+        entry.Fail("'{}' is already defined at {}", entry.Key, earlier->second->Location);
+}
+
+void DataExpander::ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets) {
+    if (!entry.Key.starts_with('$') && !entry.Find("params") && !IsGroup(entry))
+        Enter(entry, entry, [&] { ExpandEntry(entry, entry.Scope->PathOf(entry.Key), {}, assets); });
+}
+
+template <class Action>
+std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, const DataNode& user, Action expand) {
+    if (std::ranges::count(_entered, &definition))
+        user.Fail("'{}' contains itself", definition.Key);
+    _entered.push_back(&definition);
+    const ScopeExit leave([&] { _entered.pop_back(); });
+    return expand();
+}
+
+void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, const Context& context,
+                               std::deque<Entry>& assets) {
+    const DataNode* use = entry.IsMap() ? entry.Find("use") : nullptr;
+    const DataNode name = use ? Expand(*use, context) : DataNode();
+    const DataNode* group = name.IsScalar() ? &Lookup(name.Scalar, name) : nullptr;
+    if (!group || !IsGroup(*group)) {
+        if (DataNode node = Expand(entry, context); !node.IsNone())
+            assets.push_back({path, std::move(node)});
+        return;
+    }
+
+    for (const DataNode& extra : entry.Children)
+        if (extra.Key != "use" && extra.Key != "with")
+            extra.Fail("a group takes only 'with', not '{}'", extra.Key);
+    CheckArguments(entry, {&group, 1});
+    const std::vector<DataNode> arguments = BindArguments(*group, entry, context);
+    const Context inner{&arguments, &_groupScopes.emplace_back(DataScope{path, group->Scope})};
+    Enter(*group, entry, [&] {
+        for (const DataNode& member : group->At("assets").Entries())
+            ExpandEntry(member, inner.Scope->PathOf(Interpolate(member.Key, member, inner).Scalar), inner, assets);
+    });
+}
+
+DataNode DataExpander::Expand(const DataNode& node, const Context& context) {
+    DataNode result;
+    if (IsPlaceholder(node)) {
+        result = ValueOf(std::string_view(node.Scalar).substr(1), node, context);
+    } else if (node.IsScalar()) {
+        result = Interpolate(node.Scalar, node, context);
+    } else if (node.IsMap()) {
+        result = ExpandMap(node, context);
+    } else {
+        result = {.Kind = node.Kind, .Location = node.Location, .Scope = context.Scope ? context.Scope : node.Scope};
+        result.Children.reserve(node.Children.size());
+        for (const DataNode& item : node.Children) {
+            if (IsPlaceholder(item) && item.Scalar.ends_with("...")) {
+                const DataNode items = ValueOf(item.Scalar.substr(1, item.Scalar.size() - 4), item, context);
+                std::ranges::copy(items.OneOrMany(), std::back_inserter(result.Children));
+            } else {
+                result.Children.push_back(Expand(item, context));
+            }
+        }
+    }
+    result.Key = node.Key.find("${") == std::string::npos ? node.Key : Interpolate(node.Key, node, context).Scalar;
+    return result;
+}
+
+DataNode DataExpander::ExpandMap(const DataNode& node, const Context& context) {
+    DataNode own{.Kind = Kinds::Map, .Location = node.Location, .Scope = context.Scope ? context.Scope : node.Scope};
+    own.Children.reserve(node.Children.size());
+    for (const DataNode& entry : node.Children)
+        if (entry.Key != "use" && entry.Key != "with" && entry.Key != "params")
+            own.Children.push_back(Expand(entry, context));
+
+    const DataNode* use = node.Find("use");
+    if (!use) {
+        CheckArguments(node, {});
+        return own;
+    }
+
+    DataNode result{.Kind = Kinds::Map, .Location = own.Location, .Scope = own.Scope};
+    std::vector<const DataNode*> definitions;
+    DataNode bases = Expand(*use, context);
+    for (const DataNode& base : bases.OneOrMany()) {
+        if (base.IsMap()) {
+            Merge(result, base);
+        } else if (!base.IsNone()) {
+            const DataNode& definition = *definitions.emplace_back(&Lookup(base.Text(), base));
+            const std::vector<DataNode> arguments = BindArguments(definition, node, context);
+            Merge(result, Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }));
+        }
+    }
+    CheckArguments(node, definitions);
+    Merge(result, std::move(own));
+    return result;
+}
+
+DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node, const Context& context) {
+    DataNode result{.Kind = Kinds::Scalar,
+                    .IsQuoted = node.IsQuoted,
+                    .Location = node.Location,
+                    .Scope = context.Scope ? context.Scope : node.Scope};
+    std::size_t done = 0;
+    for (auto open = text.find("${"); open != std::string::npos; open = text.find("${", done)) {
+        const auto close = text.find('}', open);
+        if (close == std::string::npos)
+            node.Fail("'{}' lacks a closing brace", text);
+        const DataNode value = ValueOf(text.substr(open + 2, close - open - 2), node, context);
+        if (open == 0) // A name that starts with an argument is looked up where the argument was written.
+            result.Scope = value.Scope;
+        result.Scalar.append(text, done, open - done).append(value.Text());
+        done = close + 1;
+    }
+    result.Scalar.append(text, done);
+    return result;
+}
+
+DataNode DataExpander::ValueOf(std::string_view name, const DataNode& node, const Context& context) {
+    if (const DataNode* argument = context.Arguments ? FindKey(*context.Arguments, name) : nullptr)
+        return *argument;
+    const auto nameStart = name.rfind('/') + 1;
+    const DataNode& constant = Lookup(std::string(name).insert(nameStart, "$"), node);
+    return Enter(constant, node, [&] { return Expand(constant, {}); });
+}
+
+std::vector<DataNode> DataExpander::BindArguments(const DataNode& definition, const DataNode& user,
+                                                  const Context& context) {
+    std::vector<DataNode> arguments;
+    const DataNode* params = definition.Find("params");
+    const DataNode* with = user.Find("with");
+    for (const DataNode& param : params ? params->Entries() : std::span<const DataNode>()) {
+        if (const DataNode* given = with ? FindKey(with->Children, param.Key) : nullptr)
+            arguments.push_back(Expand(*given, context));
+        else if (param.Scalar == "required" && !param.IsQuoted)
+            user.Fail("'{}' needs the parameter '{}'", definition.Key, param.Key);
+        else
+            arguments.push_back(Enter(definition, user, [&] { return Expand(param, {&arguments}); }));
+    }
+    return arguments;
+}
+
+void DataExpander::CheckArguments(const DataNode& user, std::span<const DataNode* const> definitions) const {
+    const DataNode* with = user.Find("with");
+    for (const DataNode& given : with ? with->Entries() : std::span<const DataNode>()) {
+        const auto takesIt = [&](const DataNode* definition) {
+            const DataNode* params = definition->Find("params");
+            return params && FindKey(params->Children, given.Key);
+        };
+        if (std::ranges::none_of(definitions, takesIt))
+            given.Fail("nothing that '{}' uses has the parameter '{}'", user.Key, given.Key);
+    }
+}
+
+const DataNode& DataExpander::Lookup(std::string_view name, const DataNode& from) const {
+    for (const DataScope* scope = from.Scope; scope; scope = scope->Outer)
+        if (const auto found = _definitions.find(scope->PathOf(name)); found != _definitions.end())
+            return *found->second;
+    from.Fail("nothing is called '{}'", name);
+}

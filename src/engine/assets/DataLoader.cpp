@@ -1,0 +1,115 @@
+#include "engine/assets/DataLoader.h"
+
+#include "base/PerRun.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/DataExpander.h"
+#include "engine/assets/ObjectReader.h"
+#include "engine/assets/TypeRegistry.h"
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What locations and scopes point at.
+struct Sources {
+    const DataScope& ScopeOf(const fs::path& folder) {
+        DataScope& scope = Scopes[folder.generic_string()];
+        scope = {folder.generic_string(), folder.empty() ? nullptr : &ScopeOf(folder.parent_path())};
+        return scope;
+    }
+
+    std::deque<std::string> Paths;
+    std::map<std::string, DataScope> Scopes;
+};
+
+struct Document {
+    const DataFile* File;
+    const std::string* Path;
+    const DataScope* Scope;
+    DataNode Root;
+    std::exception_ptr Error;
+};
+
+void Parse(Document& document, const fs::path& folder) try {
+    std::optional<std::string> text = document.File->Text;
+    if (!text) {
+        std::ifstream stream(folder / *document.Path, std::ios::binary);
+        if (!stream)
+            throw DataError({document.Path, 1}, "the file cannot be read");
+        text.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    document.Root = ParseYaml(*text, document.Path, document.Scope);
+} catch (...) {
+    document.Error = std::current_exception();
+}
+
+void ParseAll(std::vector<Document>& documents, const fs::path& folder) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++i) {
+        workers.emplace_back([&] {
+            for (std::size_t index = next++; index < documents.size(); index = next++)
+                Parse(documents[index], folder);
+        });
+    }
+}
+
+} // namespace
+
+List<DataFile> ListDataFiles(const fs::path& folder) {
+    List<DataFile> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back({entry.path().lexically_relative(folder).generic_string()});
+    std::ranges::sort(files, {}, &DataFile::Path);
+    return files;
+}
+
+List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, const List<DataFile>& files,
+                           bool thorough) {
+    auto& sources = PerRun<Sources>();
+    ObjectReader reader(types, folder, thorough);
+
+    std::vector<Document> documents;
+    for (const DataFile& file : files) {
+        const std::string& name = sources.Paths.emplace_back(file.Path);
+        const fs::path path = name;
+        if (path.extension() == ".yaml") {
+            documents.push_back({&file, &name, &sources.ScopeOf(path.parent_path())});
+        } else if (const auto* import = types.FindImporter(path.extension())) {
+            reader.Try({&name, 1}, [&] {
+                Asset& asset = *(*import)(folder / path);
+                asset.SetPath(fs::path(path).replace_extension().generic_string());
+                reader.AddImported(asset.Path(), asset, {&name, 1});
+            });
+        }
+    }
+    ParseAll(documents, folder);
+
+    DataExpander expander;
+    for (const Document& document : documents) {
+        reader.Try({document.Path, 1}, [&] {
+            if (document.Error)
+                std::rethrow_exception(document.Error);
+            for (const DataNode& entry : document.Root.Entries())
+                reader.Try(entry.Location, [&] { expander.Define(entry); });
+        });
+    }
+    if (!reader.Mistakes().empty()) // Everything that refers to a broken file would be reported too.
+        return reader.Mistakes();
+
+    std::deque<DataExpander::Entry> entries;
+    for (const Document& document : documents)
+        for (const DataNode& entry : document.Root.Entries())
+            reader.Try(entry.Location, [&] { expander.ExpandDefinition(entry, entries); });
+
+    for (const DataExpander::Entry& entry : entries)
+        reader.Create(entry.Path, entry.Node);
+    reader.ReadAllFields();
+    reader.FinishAndValidate();
+    return reader.Mistakes();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/List.h"
+
+#include <filesystem>
+#include <string>
+
+class TypeRegistry;
+
+/// A data file. One with `Text` is not read from disk.
+struct DataFile {
+    /// Relative to the data folder, with forward slashes.
+    std::string Path;
+    std::optional<std::string> Text;
+};
+
+/// Every file below a folder, sorted by path.
+List<DataFile> ListDataFiles(const std::filesystem::path& folder);
+
+/// Makes the assets and templates of the files, adds them to `Assets` and checks them. Returns every mistake found,
+/// each as "file:line: what". `thorough` also runs the slow checks.
+List<std::string> LoadData(const TypeRegistry& types, const std::filesystem::path& folder, const List<DataFile>& files,
+                           bool thorough);

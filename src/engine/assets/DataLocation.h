@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Errors.h"
+
+#include <string>
+
+/// A line of a data file.
+struct DataLocation {
+    /// Relative to the data folder, and kept for the whole run. Null for what was made in code.
+    const std::string* File = nullptr;
+    int Line = 0;
+
+    std::string ToString() const;
+};
+
+/// A mistake in data. Its message starts with the file and the line.
+struct DataError : Exception {
+    DataError(const DataLocation& where, const std::string& message);
+};

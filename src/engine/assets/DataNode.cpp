@@ -1,0 +1,59 @@
+#include "engine/assets/DataNode.h"
+
+#include <algorithm>
+
+std::string DataLocation::ToString() const {
+    return File ? Format("{}:{}", *File, Line) : "(made in code)";
+}
+
+DataError::DataError(const DataLocation& where, const std::string& message)
+    : Exception(Format("{}: {}", where, message)) {}
+
+std::string DataScope::PathOf(std::string_view name) const {
+    return Folder.empty() ? std::string(name) : std::string(Folder).append("/").append(name);
+}
+
+namespace {
+
+[[noreturn]] void FailKind(const DataNode& node, std::string_view wanted) {
+    if (node.Key.empty())
+        node.Fail("expected {}", wanted);
+    node.Fail("'{}' must be {}", node.Key, wanted);
+}
+
+} // namespace
+
+const std::string& DataNode::Text() const {
+    if (!IsScalar())
+        FailKind(*this, "a single value");
+    return Scalar;
+}
+
+std::span<const DataNode> DataNode::Items() const {
+    if (!IsList())
+        FailKind(*this, "a list");
+    return Children;
+}
+
+std::span<const DataNode> DataNode::OneOrMany() const {
+    return IsList() || IsNone() ? std::span(Children) : std::span(this, 1);
+}
+
+std::span<const DataNode> DataNode::Entries() const {
+    if (!IsMap())
+        FailKind(*this, "a map");
+    return Children;
+}
+
+const DataNode* DataNode::Find(std::string_view key) const {
+    const auto entries = Entries();
+    const auto entry = std::ranges::find(entries, key, &DataNode::Key);
+    return entry == entries.end() || entry->IsNone() ? nullptr : &*entry;
+}
+
+const DataNode& DataNode::At(std::string_view key) const {
+    const DataNode* entry = Find(key);
+    if (!entry)
+        Fail("'{}' is missing{}", key, Key.empty() ? "" : " in '" + Key + "'");
+    return *entry;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/Format.h"
+#include "engine/assets/DataLocation.h"
+
+#include <span>
+#include <vector>
+
+/// Where the names in a piece of data are looked up: in `Folder`, then in `Outer`.
+struct DataScope {
+    std::string Folder;
+    const DataScope* Outer = nullptr;
+
+    std::string PathOf(std::string_view name) const;
+};
+
+/// A piece of a data file: `none`, a scalar, a list or a map. Asking for the wrong kind throws a `DataError`.
+struct DataNode {
+    enum class Kinds { None, Scalar, List, Map };
+
+    bool IsNone() const { return Kind == Kinds::None; }
+    bool IsScalar() const { return Kind == Kinds::Scalar; }
+    bool IsList() const { return Kind == Kinds::List; }
+    bool IsMap() const { return Kind == Kinds::Map; }
+
+    const std::string& Text() const;
+    std::span<const DataNode> Items() const;
+
+    /// The items of a list; anything else counts as a list of one.
+    std::span<const DataNode> OneOrMany() const;
+
+    /// The values of a map, in the order written. Each has its `Key`.
+    std::span<const DataNode> Entries() const;
+
+    /// Null when the map lacks the key or has `none` for it.
+    const DataNode* Find(std::string_view key) const;
+    const DataNode& At(std::string_view key) const;
+
+    template <class... Args>
+    [[noreturn]] void Fail(Pattern pattern, const Args&... args) const {
+        throw DataError(Location, Format(pattern, args...));
+    }
+
+    Kinds Kind = Kinds::None;
+    bool IsQuoted = false;
+    std::string Key;
+    std::string Scalar;
+    std::vector<DataNode> Children;
+    DataLocation Location;
+    const DataScope* Scope = nullptr;
+};
+
+/// Parses one YAML document. `file` must outlive the result. Safe on any thread.
+DataNode ParseYaml(const std::string& text, const std::string* file, const DataScope* scope = nullptr);

@@ -1,0 +1,239 @@
+#include "engine/assets/ObjectReader.h"
+
+#include "base/ScopeExit.h"
+#include "base/Strings.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace {
+
+bool IsComponentEntry(const DataNode& entry) {
+    return !entry.IsNone() && !entry.Key.empty() && entry.Key[0] >= 'A' && entry.Key[0] <= 'Z';
+}
+
+/// "Image#2" is a second Image.
+std::string_view ComponentTypeName(const DataNode& entry) {
+    return std::string_view(entry.Key).substr(0, entry.Key.find('#'));
+}
+
+/// Breadth first, starting with `top` itself.
+Transform* FindShallowest(Transform& top, std::string_view name) {
+    std::vector<Transform*> queue{&top};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (queue[i]->Name() == name)
+            return queue[i];
+        for (int child = 0; child < queue[i]->ChildCount(); ++child)
+            queue.push_back(&queue[i]->GetChild(child));
+    }
+    return nullptr;
+}
+
+Transform* FindNearest(Transform& from, std::string_view path) {
+    for (Transform* top = &from; top; top = top->Parent().Get()) {
+        Transform* found = top;
+        for (const std::string_view name : Strings::Split(path, '/'))
+            found = found ? FindShallowest(*found, name) : nullptr;
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ObjectReader::ObjectReader(const TypeRegistry& types, std::filesystem::path folder, bool thorough)
+    : _types(types), _folder(std::move(folder)), _thorough(thorough) {}
+
+void ObjectReader::Create(const std::string& path, const DataNode& node) {
+    Try(node.Location, [&] { Publish(path, CreateObject(path, node, nullptr)); });
+}
+
+void ObjectReader::AddImported(const std::string& path, Object& asset, const DataLocation& where) {
+    asset.SetLocation(where);
+    Publish(path, asset);
+    _made.push_back({&asset, nullptr});
+}
+
+void ObjectReader::Publish(const std::string& path, Object& object) {
+    if (const Handle<Object> earlier = Assets::FindObject(path))
+        throw DataError(object.Location(), Format("'{}' is already defined at {}", path, earlier->Location()));
+    Assets::Add(path, object);
+}
+
+Object& ObjectReader::CreateObject(const std::string& path, const DataNode& node, const TypeInfo* expected) {
+    const TypeInfo& type = expected && !node.Find("type") ? *expected : FindType(node.At("type").Text(), node);
+    if (&type == &TypeOf<GameObject>())
+        return CreateHierarchy(path.substr(path.rfind('/') + 1), node, nullptr);
+    if (!type.Create || type.Is(TypeOf<Component>()))
+        node.Fail("'{}' cannot be made as a {}", node.Key, type.Name);
+
+    auto& asset = static_cast<Asset&>(ObjectStore::Instance().Adopt(type.Create(), type));
+    asset.SetPath(path);
+    asset.SetLocation(node.Location);
+    _made.push_back({&asset, &node});
+    return asset;
+}
+
+GameObject& ObjectReader::CreateHierarchy(std::string name, const DataNode& node, Transform* parent) {
+    const TypeInfo* transformType = nullptr;
+    for (const DataNode& entry : node.Entries()) {
+        const TypeInfo* type = IsComponentEntry(entry) ? _types.Find(ComponentTypeName(entry)) : nullptr;
+        if (type && type->Is(TypeOf<Transform>()) && std::exchange(transformType, type))
+            entry.Fail("'{}' has two transforms", name);
+    }
+
+    GameObject& object =
+        SceneBuilder::CreateObject(std::move(name), parent, transformType ? *transformType : TypeOf<Transform>(), true);
+    object.SetLocation(node.Location);
+    const DataNode* layer = node.Find("layer");
+    object.SetLayer(layer ? ReadAs<int>(*layer, *this) : parent ? parent->GetGameObject().Layer() : 0);
+
+    for (const DataNode& entry : node.Entries()) {
+        Try(entry.Location, [&] {
+            if (IsComponentEntry(entry)) {
+                const TypeInfo& type = FindType(ComponentTypeName(entry), entry);
+                Component& component =
+                    &type == transformType ? object.GetTransform() : SceneBuilder::CreateComponent(object, type);
+                component.SetLocation(entry.Location);
+                _made.push_back({&component, &entry});
+            } else if (entry.IsNone() || entry.Key == "type" || entry.Key == "layer") {
+                return;
+            } else if (entry.Key == "active") {
+                SceneBuilder::SetActiveSelf(object, ReadAs<bool>(entry, *this));
+            } else if (entry.Key == "children") {
+                for (const DataNode& child : entry.Entries())
+                    if (!child.IsNone())
+                        Try(child.Location, [&] { CreateHierarchy(child.Key, child, &object.GetTransform()); });
+            } else {
+                entry.Fail("'{}' is neither a component nor active, layer or children", entry.Key);
+            }
+        });
+    }
+    return object;
+}
+
+const TypeInfo& ObjectReader::FindType(std::string_view name, const DataNode& where) const {
+    const TypeInfo* type = _types.Find(name);
+    if (!type)
+        where.Fail("unknown type '{}'", name);
+    return *type;
+}
+
+void ObjectReader::ReadAllFields() {
+    for (std::size_t i = 0; i < _made.size(); ++i) // Inline objects join the list on the way.
+        Read(_made[i]);
+}
+
+void ObjectReader::Read(Made& made) {
+    const DataNode* fields = std::exchange(made.Fields, nullptr);
+    if (!fields)
+        return;
+    Object* outer = std::exchange(_current, made.Target);
+    Try(fields->Location, [&] { ReadFields(dynamic_cast<void*>(made.Target), made.Target->Type(), *fields); });
+    _current = outer;
+}
+
+void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNode& node) {
+    for (const DataNode& entry : node.Entries()) {
+        if (entry.Key == "type" && !type.FindField(instance, "type"))
+            continue;
+        Try(entry.Location, [&] {
+            const BoundField field = type.FindField(instance, entry.Key);
+            if (!field) {
+                std::vector<std::string_view> names;
+                for (const BoundField& known : type.BindFields(instance))
+                    names.push_back(known.Info->Name);
+                entry.Fail("{} has no field '{}' (it has: {})", type.Name, entry.Key, Strings::Join(names, ", "));
+            }
+            if (!entry.IsNone())
+                field.Info->Kind->Read(field.Address, entry, *this);
+        });
+    }
+    for (const TypeInfo* level = &type; level; level = level->Base)
+        for (const FieldInfo& field : level->Fields)
+            if (field.IsRequired && !node.Find(field.Name))
+                Note(Format("{}: {} needs '{}' in '{}'", node.Location, type.Name, field.Name, *_current));
+}
+
+Object& ObjectReader::Resolve(const DataNode& reference) {
+    const std::string_view name = reference.Text();
+    if (!name.starts_with('^')) {
+        Object* asset = FindAsset(name, reference);
+        if (!asset)
+            reference.Fail("nothing is called '{}'", name);
+        return *asset;
+    }
+
+    const auto* component = dynamic_cast<Component*>(_current);
+    if (!component)
+        reference.Fail("'{}' names a scene object, which only a component can do", name);
+    Transform* found =
+        name == "^" ? &component->GetTransform() : FindNearest(component->GetTransform(), name.substr(1));
+    if (!found)
+        reference.Fail("there is no object '{}' near '{}'", name.substr(1), component->GetGameObject());
+    return found->GetGameObject();
+}
+
+Object* ObjectReader::FindAsset(std::string_view name, const DataNode& from) {
+    for (const DataScope* scope = from.Scope; scope; scope = scope->Outer)
+        if (const Handle<Object> asset = Assets::FindObject(scope->PathOf(name)))
+            return asset.Get();
+    return nullptr;
+}
+
+Object& ObjectReader::ReadInline(const DataNode& node, const TypeInfo* expected) {
+    const auto* owner = dynamic_cast<Asset*>(_current);
+    const std::string path = Format("{}.{}", owner ? owner->Path() : _current->Name(),
+                                    node.Key.empty() ? ToText(node.Location.Line) : node.Key);
+    const std::size_t first = _made.size();
+    Object& object = CreateObject(path, node, expected);
+    for (std::size_t i = first; i < _made.size(); ++i)
+        Read(_made[i]);
+    return object;
+}
+
+std::filesystem::path ObjectReader::ResolveFile(const DataNode& name) {
+    const auto file = _folder / std::filesystem::path(*name.Location.File).parent_path() / name.Text();
+    if (!std::filesystem::is_regular_file(file))
+        name.Fail("there is no file '{}'", name.Scalar);
+    return file;
+}
+
+void ObjectReader::FinishAndValidate() {
+    // Hooks and checks may count on the fields being complete.
+    if (!_mistakes.empty())
+        return;
+    const auto forEach = [&](const std::function<void()>& step) {
+        for (const Made& made : _made) {
+            _current = made.Target;
+            Try(_current->Location(), step);
+        }
+    };
+    forEach([&] { _current->OnFieldsChanged(); });
+    forEach([&] {
+        if (auto* asset = dynamic_cast<Asset*>(_current))
+            asset->OnLoaded();
+    });
+    forEach([&] { _current->Validate(*this); });
+}
+
+void ObjectReader::Try(const DataLocation& where, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DataError& error) {
+        Note(error.what());
+    } catch (const std::exception& error) {
+        Note(Format("{}: {}", where, error.what()));
+    }
+}
+
+void ObjectReader::Report(const std::string& message) {
+    Note(Format("{}: {} [{}]", _current->Location(), message, *_current));
+}
+
+void ObjectReader::Note(const std::string& mistake) {
+    if (!_mistakes.Contains(mistake)) // A pattern's mistake comes up at every use.
+        _mistakes.push_back(mistake);
+}

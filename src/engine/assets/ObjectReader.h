@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/assets/DataReader.h"
+
+#include <deque>
+#include <functional>
+
+class Transform;
+class TypeRegistry;
+
+/// Makes objects from expanded data: first all of them, then their fields, then their checks. A mistake is noted and
+/// the work goes on, so that one load reports them all.
+class ObjectReader final : public DataReader, public DataCheck {
+public:
+    ObjectReader(const TypeRegistry& types, std::filesystem::path folder, bool thorough);
+
+    /// `node` must outlive the reader.
+    void Create(const std::string& path, const DataNode& node);
+    void AddImported(const std::string& path, Object& asset, const DataLocation& where);
+    void ReadAllFields();
+    void FinishAndValidate();
+
+    /// Notes what `step` throws, at `where` unless the error names a place itself.
+    void Try(const DataLocation& where, const std::function<void()>& step);
+    const List<std::string>& Mistakes() const { return _mistakes; }
+
+    Object& Resolve(const DataNode& reference) override;
+    Object* FindAsset(std::string_view name, const DataNode& from) override;
+    Object& ReadInline(const DataNode& node, const TypeInfo* expected) override;
+    void ReadFields(void* instance, const TypeInfo& type, const DataNode& node) override;
+    Object& Current() override { return *_current; }
+    std::filesystem::path ResolveFile(const DataNode& name) override;
+    bool IsThorough() const override { return _thorough; }
+
+private:
+    struct Made {
+        Object* Target;
+        /// Null when there is nothing left to read.
+        const DataNode* Fields;
+    };
+
+    Object& CreateObject(const std::string& path, const DataNode& node, const TypeInfo* expected);
+    GameObject& CreateHierarchy(std::string name, const DataNode& node, Transform* parent);
+    const TypeInfo& FindType(std::string_view name, const DataNode& where) const;
+    void Publish(const std::string& path, Object& object);
+    void Read(Made& made);
+    void Report(const std::string& message) override;
+    void Note(const std::string& mistake);
+
+    const TypeRegistry& _types;
+    std::filesystem::path _folder;
+    bool _thorough;
+    std::deque<Made> _made;
+    Object* _current = nullptr;
+    List<std::string> _mistakes;
+};

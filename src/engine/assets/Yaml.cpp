@@ -1,0 +1,95 @@
+#include "engine/assets/DataNode.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <sstream>
+
+namespace {
+
+class TreeBuilder final : public YAML::EventHandler {
+public:
+    TreeBuilder(const std::string* file, const DataScope* scope) : _file(file), _scope(scope) {
+        Root = {.Kind = DataNode::Kinds::Map, .Location = {file, 1}, .Scope = scope};
+    }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
+        if (_key)
+            _key->Fail("'{}' has no value: write {{}} for an empty map or none for nothing, and quote a colour",
+                       _key->Scalar);
+        if (!_open.empty())
+            throw DataError(At(mark), "a value is missing");
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+        throw DataError(At(mark), "aliases are not supported: write a $constant or 'use'");
+    }
+
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t, const std::string& text) override {
+        const bool isQuoted = tag == "!";
+        if (ExpectsKey()) {
+            _key = DataNode{.Scalar = text, .Location = At(mark)};
+            return;
+        }
+        DataNode& node = Add(mark, text == "none" && !isQuoted ? DataNode::Kinds::None : DataNode::Kinds::Scalar);
+        node.Scalar = text;
+        node.IsQuoted = isQuoted;
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
+        _open.push_back(&Add(mark, DataNode::Kinds::List));
+    }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        _open.push_back(&Add(mark, DataNode::Kinds::Map));
+    }
+
+    void OnSequenceEnd() override { _open.pop_back(); }
+    void OnMapEnd() override { _open.pop_back(); }
+
+    DataNode Root;
+
+private:
+    DataLocation At(const YAML::Mark& mark) const { return {_file, mark.line + 1}; }
+    bool ExpectsKey() const { return !_open.empty() && _open.back()->IsMap() && !_key; }
+
+    DataNode& Add(const YAML::Mark& mark, DataNode::Kinds kind) {
+        if (ExpectsKey())
+            throw DataError(At(mark), "a key must be a single value");
+        DataNode node{.Kind = kind, .Location = At(mark), .Scope = _scope};
+        if (_open.empty())
+            return Root = std::move(node);
+        if (_key) {
+            for (const DataNode& sibling : _open.back()->Children)
+                if (sibling.Key == _key->Scalar)
+                    _key->Fail("'{}' is already given on line {}", sibling.Key, sibling.Location.Line);
+            node.Key = std::move(_key->Scalar);
+            node.Location = _key->Location;
+            _key.reset();
+        }
+        return _open.back()->Children.emplace_back(std::move(node));
+    }
+
+    const std::string* _file;
+    const DataScope* _scope;
+    std::vector<DataNode*> _open;
+    std::optional<DataNode> _key;
+};
+
+} // namespace
+
+DataNode ParseYaml(const std::string& text, const std::string* file, const DataScope* scope) {
+    std::istringstream stream(text);
+    TreeBuilder builder(file, scope);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw DataError({file, error.mark.line + 1}, error.msg);
+    }
+    return std::move(builder.Root);
+}

@@ -1,0 +1,84 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+NAMED_ENUM(Soil, Clay, SandyLoam);
+
+struct Plant : Asset {
+    static void Describe(TypeBuilder<Plant>& type) {
+        type.Field("Height", &Plant::Height).Required();
+        type.Field("Tint", &Plant::Tint);
+        type.Field("Soil", &Plant::Likes);
+        type.Field("Neighbours", &Plant::Neighbours);
+    }
+
+    void Validate(DataCheck& check) override {
+        if (Height < 0)
+            check.Error("it grows downwards");
+    }
+
+    int Height = 0;
+    Color Tint;
+    Soil Likes = Soil::Clay;
+    List<Handle<Plant>> Neighbours;
+};
+
+struct DataTest : EngineTest {
+    DataTest() { Types().Add<Plant>(); }
+};
+
+TEST_F(DataTest, NamesResolveWhereTheyWereWrittenThroughPatternsAndGroups) {
+    ASSERT_EQ(TryLoad({{"theme.yaml", "$leaf: '#00ff00'"},
+                       {"kit/plants.yaml", R"(
+weed: { type: Plant, Height: 1 }
+shrub:
+  params: { height: required, beside: none }
+  type: Plant
+  Height: $height
+  Tint: [$leaf, 0.5]
+  Neighbours: [weed, $beside...]
+row:
+  type: Group
+  params: { height: 3, beside: required }
+  assets:
+    first: { use: shrub, with: { height: $height, beside: [second, $beside] } }
+    second: { type: Plant, Height: "${height}0" }
+)"},
+                       {"bed/plants.yaml", R"(
+weed: { use: kit/shrub, with: { height: 2 }, Soil: sandy-loam }
+north: { use: kit/row, with: { beside: weed } }
+potted: { type: Plant, Height: 1, Neighbours: { Height: 7 } }
+)"}}),
+              "");
+    const auto plant = Assets::Get<Plant>;
+    EXPECT_EQ(plant("bed/weed")->Tint, (Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(plant("bed/weed")->Likes, Soil::SandyLoam);
+    EXPECT_EQ(ToText(plant("bed/north/first")->Neighbours[0]), "kit/weed");
+    EXPECT_EQ(plant("bed/north/first")->Neighbours[1]->Height, 30);
+    EXPECT_EQ(ToText(plant("bed/north/first")->Neighbours[2]), "bed/weed");
+    EXPECT_EQ(plant("bed/potted")->Neighbours[0]->Height, 7);
+    EXPECT_EQ(Assets::All<Plant>("bed").Count(), 4);
+}
+
+TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a: { type: Tree }", "2: unknown type 'Tree'"},
+        {"a: { type: Plant, Height: 1, Girth: 2 }", "2: Plant has no field 'Girth'"},
+        {"a: { type: Plant }", "2: Plant needs 'Height'"},
+        {"a:\n  type: Plant\n  Height: tall", "4: 'tall' is not a whole number"},
+        {"a: { type: Plant, Height: 1, Neighbours: [b] }", "2: nothing is called 'b'"},
+        {"a: { type: Plant, Height: 1, Neighbours: b }\nb: { type: Template }", "2: 'b' is no Plant"},
+        {"a: { type: Plant, Height: -1 }", "2: it grows downwards"},
+        {"a: { type: Template, children: { b: { use: a } } }", "2: 'a' contains itself"},
+        {"a: { params: {}, type: Template }\nb: { use: a, with: { x: 1 } }", "3: nothing that 'b' uses has"},
+        {"a: {}\na: {}", "3: 'a' is already given on line 2"},
+        {"a:\n  Tint: #00ff00", "3: 'Tint' has no value"},
+        {"a: [", "2: end of sequence flow not found"},
+    };
+    int folder = 0;
+    for (const auto& [yaml, mistake] : cases)
+        EXPECT_THAT(TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}}),
+                    testing::HasSubstr(Format("/bad.yaml:{}", mistake)));
+}
+
+} // namespace
