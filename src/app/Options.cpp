@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include "base/Strings.h"
+#include "engine/os/Platform.h"
+#include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +26,13 @@ Vec2Int ParseSize(const std::string& text) {
     return size;
 }
 
+std::vector<std::string> LocaleCodes() {
+    std::vector<std::string> codes;
+    for (const Engine::Locale& locale : Engine::Localization::Locales())
+        codes.emplace_back(locale.Code);
+    return codes;
+}
+
 } // namespace
 
 fs::path DefaultDataDir() {
@@ -42,7 +51,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     settings.StateDir = DefaultStateDir();
 
     CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
-    parser.set_version_flag("--version", "Tarnwick 0.1.0");
+    parser.set_version_flag("--version", "Tarnwick " + Engine::Platform::Version());
     parser.add_flag("--headless", settings.Headless, "Draw offscreen and play no sound");
     parser.add_option("--frames", options.Frames, "Exit after N frames")->check(CLI::PositiveNumber)->option_text("N");
     parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG")->option_text("FILE");
@@ -50,7 +59,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { settings.WindowSize = ParseSize(text); }, "Size of the window")
         ->option_text("WxH");
-    parser.add_option("--locale", settings.Locale, "Language: en or ru")->option_text("CODE");
+    parser.add_option("--locale", settings.Locale, "Language: " + Strings::Join(LocaleCodes(), " or "))
+        ->check(CLI::IsMember(LocaleCodes()))
+        ->option_text("CODE");
     parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
     parser.add_option("--state-dir", settings.StateDir, "Where preferences and progress are kept")->option_text("DIR");
     parser.add_flag("--check-data", options.CheckData, "Load all data, report every mistake and exit");

@@ -1,7 +1,14 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/text/Localization.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<GameObject, Transform>();
+    types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
+              Engine::Instrument>();
+    types.Add<Engine::StringTable>();
 }

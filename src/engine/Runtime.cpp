@@ -3,6 +3,9 @@
 #include "engine/Core.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/os/Platform.h"
+#include "engine/os/Preferences.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Coroutine.h"
 #include "engine/tasks/MainThread.h"
@@ -30,6 +33,10 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Start() {
+    const Settings& settings = Application::GetSettings();
+    Preferences::Open(settings.StateDir / "preferences.json");
+    FrameLoop::On(Phase::EndOfFrame).Subscribe(Preferences::SaveInBackground);
+    Platform::ActivateDeepLink(settings.DeepLink);
     _types.RunStarting.Raise();
 }
 

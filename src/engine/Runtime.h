@@ -18,7 +18,7 @@ public:
     /// Has the engine's own types; the other layers add theirs before `Start`.
     TypeRegistry& Types() { return _types; }
 
-    /// Raises the registry's first start-up hook.
+    /// Loads the preferences and raises the registry's first start-up hook.
     void Start();
 
     /// Returns the mistakes in the data.

@@ -5,6 +5,7 @@
 #include "engine/assets/TypeInfo.h"
 
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 
 class GameObject;
@@ -30,6 +31,9 @@ public:
 
     /// The file that a scalar names, relative to the data file in which it stands. Fails when it is missing.
     virtual std::filesystem::path ResolveFile(const DataNode& name) = 0;
+
+    /// Puts off a check until the fields of every object have been read. What it throws is a mistake at `node`.
+    virtual void AfterReading(const DataNode& node, std::function<void()> check) = 0;
 
 protected:
     ~DataReader() = default;

@@ -201,7 +201,13 @@ std::filesystem::path ObjectReader::ResolveFile(const DataNode& name) {
     return file;
 }
 
+void ObjectReader::AfterReading(const DataNode& node, std::function<void()> check) {
+    _laterChecks.emplace_back(node.Location, std::move(check));
+}
+
 void ObjectReader::FinishAndValidate() {
+    for (const auto& [where, check] : _laterChecks)
+        Try(where, check);
     // Hooks and checks may count on the fields being complete.
     if (!_mistakes.empty())
         return;

@@ -30,6 +30,7 @@ public:
     void ReadFields(void* instance, const TypeInfo& type, const DataNode& node) override;
     Object& Current() override { return *_current; }
     std::filesystem::path ResolveFile(const DataNode& name) override;
+    void AfterReading(const DataNode& node, std::function<void()> check) override;
     bool IsThorough() const override { return _thorough; }
 
 private:
@@ -51,6 +52,7 @@ private:
     std::filesystem::path _folder;
     bool _thorough;
     std::deque<Made> _made;
+    std::vector<std::pair<DataLocation, std::function<void()>>> _laterChecks;
     Object* _current = nullptr;
     List<std::string> _mistakes;
 };

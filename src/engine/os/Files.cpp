@@ -1,0 +1,78 @@
+#include "engine/os/Files.h"
+
+#include "base/ScopeExit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace Engine::Files {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), Format("Cannot {} {}", action, path.string()));
+}
+
+} // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT)
+        return std::nullopt;
+    if (file < 0)
+        Fail("open", path);
+    const ScopeExit closeFile([&] { close(file); });
+
+    std::string contents;
+    char buffer[16384];
+    while (const ssize_t count = read(file, buffer, sizeof buffer)) {
+        if (count > 0)
+            contents.append(buffer, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            Fail("read", path);
+    }
+    return contents;
+}
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    std::string temporary = path.string() + ".XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC); // Owner-only from its first moment.
+    if (file < 0)
+        Fail("write", path);
+    bool renamed = false;
+    const ScopeExit cleanUp([&] {
+        close(file);
+        if (!renamed)
+            unlink(temporary.c_str());
+    });
+
+    while (!contents.empty()) {
+        const ssize_t count = write(file, contents.data(), contents.size());
+        if (count >= 0)
+            contents.remove_prefix(static_cast<size_t>(count));
+        else if (errno != EINTR)
+            Fail("write", path);
+    }
+    renamed = fsync(file) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
+    if (!renamed)
+        Fail("write", path);
+}
+
+bool SetAside(const std::filesystem::path& path, std::string_view reason) {
+    std::error_code error;
+    std::string target = path.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(target, error); ++number)
+        target = Format("{}.unreadable-{}", path.string(), number);
+    std::filesystem::rename(path, target, error);
+    if (error)
+        Log::Warning("{} is unreadable ({}) and cannot be set aside: {}", path.string(), reason, error.message());
+    else
+        Log::Warning("{} is unreadable ({}); it was set aside as {}", path.string(), reason, target);
+    return !error;
+}
+
+} // namespace Engine::Files
