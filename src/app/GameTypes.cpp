@@ -1,7 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "framework/FrameworkTypes.h"
+
 namespace App {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterFrameworkTypes(types);
+}
 
 } // namespace App
