@@ -52,13 +52,15 @@ scene:
 };
 
 TEST_F(TagTest, ObjectsJoinTheTagFirstAndLeaveItLast) {
-    std::string heard;
+    Listener<GameObject> listener;
     for (const Ref<TagTableEntry>& entry : {Cards, Table->AllObjectsEntry}) {
-        entry->ObjectAdded.Subscribe([&heard, name = entry->Name](const auto&) { heard += "+" + name + " "; });
-        entry->ObjectRemoved.Subscribe([&heard, name = entry->Name](const auto&) { heard += "-" + name + " "; });
+        entry->ObjectAdded.Subscribe(
+            {&listener, [&, name = entry->Name](auto) { listener.Heard += "+" + name + " "; }});
+        entry->ObjectRemoved.Subscribe(
+            {&listener, [&, name = entry->Name](auto) { listener.Heard += "-" + name + " "; }});
     }
     Find<TagThisGameObject>("card-bud")->ReAdd();
-    EXPECT_EQ(heard, "-All Objects -Card +Card +All Objects ");
+    EXPECT_EQ(listener.Heard, "-All Objects -Card +Card +All Objects ");
     EXPECT_EQ(Names(*Select("Card")), "card-bee card-bud ");
     EXPECT_EQ(Names(*Select("Play")), "play ");
     EXPECT_FALSE(Table->GetEntryByName("card"));
