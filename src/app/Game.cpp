@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "base/Log.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 
@@ -43,6 +44,8 @@ void Game::Run() {
         due = std::max(due + nanoseconds(1s) / Application::TargetFrameRate(), steady_clock::now());
         FrameLoop::Step();
     }
+    if (!_options.Screenshot.empty())
+        RenderPipeline::Current().Capture().SavePng(_options.Screenshot);
 }
 
 } // namespace App

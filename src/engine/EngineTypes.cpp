@@ -4,10 +4,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/text/Localization.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<GameObject, Transform>();
+    Engine::RegisterRenderTypes(types);
     types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
               Engine::Instrument>();
     types.Add<Engine::StringTable>();
