@@ -1,15 +1,19 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/Localization.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<GameObject, Transform>();
     Engine::RegisterRenderTypes(types);
+    types.Add<Engine::AnimationClip, Engine::Animator>();
+    types.Add<Engine::BoxCollider, Engine::SphereCollider, Engine::Rigidbody>();
     types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
               Engine::Instrument>();
     types.Add<Engine::StringTable>();

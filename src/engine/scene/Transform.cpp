@@ -29,7 +29,7 @@ void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
     if (parent && parent->IsChildOf(*this))
         throw InvalidOperationError(Format("'{}' cannot become its own descendant", GetGameObject()));
 
-    const Vec3 position = Position();
+    const Vec3 position = _parent ? _parent->TransformPoint(LocalPosition()) : LocalPosition();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
     Detach();
@@ -119,6 +119,11 @@ void Transform::SetLocalScale(Vec3 scale) {
     InvalidateWorld();
 }
 
+void Transform::SetMotion(const Motion& motion) {
+    _motion = motion;
+    InvalidateWorld();
+}
+
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -137,7 +142,8 @@ Vec3 Transform::WorldScale() const {
 
 const Mat4& Transform::LocalToWorld() const {
     if (_worldIsStale) {
-        const Mat4 local = Math::Compose(LocalPosition(), _localRotation, _localScale);
+        const Mat4 local = Math::Compose(LocalPosition() + _motion.Position, _localRotation * _motion.Rotation,
+                                         _localScale * _motion.Scale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
         _worldIsStale = false;
     }
@@ -146,7 +152,8 @@ const Mat4& Transform::LocalToWorld() const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    return DivideOrZero(glm::inverse(_localRotation) * (inParent - LocalPosition()), _localScale);
+    const Vec3 offset = inParent - LocalPosition() - _motion.Position;
+    return DivideOrZero(glm::inverse(_localRotation * _motion.Rotation) * offset, _localScale * _motion.Scale);
 }
 
 void Transform::InvalidateWorld() {

@@ -6,6 +6,14 @@
 /// A scene object's place in the hierarchy and in space. Every scene object has exactly one.
 class Transform : public Component {
 public:
+    /// What animation lays over the local pose. Only points (`Position`, `LocalToWorld` and the two conversions) show
+    /// it.
+    struct Motion {
+        Vec3 Position{0};
+        Quat Rotation = Math::NoRotation;
+        Vec3 Scale{1};
+    };
+
     static void Describe(TypeBuilder<Transform>& type);
 
     Handle<Transform> Parent() const { return _parent; }
@@ -34,6 +42,8 @@ public:
     void SetLocalRotation(Quat rotation);
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 scale);
+    const Motion& GetMotion() const { return _motion; }
+    void SetMotion(const Motion& motion);
 
     Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
     void SetPosition(Vec3 position);
@@ -72,6 +82,7 @@ private:
     Vec3 _localPosition{0};
     Quat _localRotation = Math::NoRotation;
     Vec3 _localScale{1};
+    Motion _motion;
     mutable Mat4 _localToWorld{1};
     mutable bool _worldIsStale = true;
 };
