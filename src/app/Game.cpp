@@ -20,7 +20,7 @@ Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Se
 void Game::Start() {
     _runtime.Start();
     Load(false);
-    _runtime.OpenScene("scene");
+    _runtime.OpenScene(_options.Scene);
 }
 
 void Game::CheckData() {
@@ -28,7 +28,9 @@ void Game::CheckData() {
 }
 
 void Game::Load(bool thorough) {
-    const List<std::string> mistakes = _runtime.Load(ListDataFiles(_options.Settings.DataDir), thorough);
+    List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
+    files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
+    const List<std::string> mistakes = _runtime.Load(files, thorough);
     for (const std::string& mistake : mistakes)
         Log::Error("{}", mistake);
     if (!mistakes.empty())

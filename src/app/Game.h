@@ -10,6 +10,9 @@ class Game {
 public:
     explicit Game(Options options);
 
+    /// Takes further types until the game starts.
+    TypeRegistry& Types() { return _runtime.Types(); }
+
     /// Loads the data and opens the scene. Throws when it cannot; mistakes in the data are logged first.
     void Start();
 

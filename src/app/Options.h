@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/DataLoader.h"
 #include "engine/os/Application.h"
 
 #include <optional>
@@ -13,6 +14,10 @@ struct Options {
     std::optional<int> Frames;
     std::filesystem::path Screenshot;
     bool CheckData = false;
+
+    /// Not on the command line: tests add files to the data, and open a scene of their own.
+    List<DataFile> ExtraData;
+    std::string Scene = "scene";
 };
 
 /// The options, or the exit code when there is nothing to run (--help, a mistake).

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/Localization.h"
@@ -12,6 +13,7 @@
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<GameObject, Transform>();
     Engine::RegisterRenderTypes(types);
+    types.RunStarting.Subscribe(&Engine::InputSystem::Start);
     types.Add<Engine::AnimationClip, Engine::Animator>();
     types.Add<Engine::BoxCollider, Engine::SphereCollider, Engine::Rigidbody>();
     types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
