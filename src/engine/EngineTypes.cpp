@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/UiTypes.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<GameObject, Transform>();
@@ -19,4 +20,5 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
               Engine::Instrument>();
     types.Add<Engine::StringTable>();
+    Engine::RegisterUiTypes(types);
 }

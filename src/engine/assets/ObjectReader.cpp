@@ -83,9 +83,10 @@ GameObject& ObjectReader::CreateHierarchy(std::string name, const DataNode& node
         if (type && type->Is(TypeOf<Transform>()) && std::exchange(transformType, type))
             entry.Fail("'{}' has two transforms", name);
     }
+    if (!transformType)
+        transformType = parent ? &parent->Type() : &TypeOf<Transform>();
 
-    GameObject& object =
-        SceneBuilder::CreateObject(std::move(name), parent, transformType ? *transformType : TypeOf<Transform>(), true);
+    GameObject& object = SceneBuilder::CreateObject(std::move(name), parent, *transformType, true);
     object.SetLocation(node.Location);
     const DataNode* layer = node.Find("layer");
     object.SetLayer(layer ? ReadAs<int>(*layer, *this) : parent ? parent->GetGameObject().Layer() : 0);

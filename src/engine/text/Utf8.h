@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Removes the first character from a non-empty text and returns it. A malformed byte gives U+FFFD.
+char32_t TakeCharacter(std::string_view& text);
+
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+/// True for control and formatting characters, which have no shape.
+bool IsInvisible(char32_t character);
+
+} // namespace Engine

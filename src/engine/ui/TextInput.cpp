@@ -1,0 +1,134 @@
+#include "engine/ui/TextInput.h"
+
+#include "engine/Core.h"
+#include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float BlinkPeriod = 1;
+/// The field does not scroll: a long text shrinks instead.
+constexpr float SmallestFontSize = 8;
+
+struct KeyboardFocus {
+    Handle<TextInput> Holder;
+};
+
+} // namespace
+
+void TextInput::Describe(TypeBuilder<TextInput>& type) {
+    type.Base<Control>();
+    type.Field("Text", &TextInput::_text);
+    type.Field("MaxLength", &TextInput::_maxLength);
+    type.Field("Label", &TextInput::_label).Required();
+    type.Field("Placeholder", &TextInput::_placeholder);
+    type.Field("ValueChanged", &TextInput::ValueChanged);
+    type.Field("Submitted", &TextInput::Submitted);
+    type.Method("SetText", &TextInput::SetText);
+    type.Method("Focus", &TextInput::Focus);
+}
+
+void TextInput::SetText(const std::string& text) {
+    Replace(0, std::u32string::npos, text);
+}
+
+void TextInput::Focus() {
+    if (_focused || !AcceptsInput())
+        return;
+    if (const Handle<TextInput> previous = std::exchange(PerRun<KeyboardFocus>().Holder, this); previous)
+        previous->Unfocus();
+    _focused = true;
+    Input::SetTextEntry(true);
+    MoveCaret(std::u32string::npos);
+}
+
+void TextInput::Unfocus() {
+    if (!std::exchange(_focused, false))
+        return;
+    Input::SetTextEntry(false);
+    if (_label)
+        _label->SetCaret(std::nullopt);
+}
+
+void TextInput::OnPointerDown(const PointerEvent& event) {
+    Focus();
+    MoveCaret(_label->CaretNearest(event.Position));
+}
+
+void TextInput::OnEnable() {
+    Control::OnEnable();
+    _label->SetPlain(true);
+    _label->SetMinFontSize(SmallestFontSize);
+    ShowText();
+}
+
+void TextInput::OnDisable() {
+    Control::OnDisable();
+    Unfocus();
+}
+
+void TextInput::Update() {
+    if (!_focused)
+        return;
+    ReadKeys();
+
+    const std::optional<Vec2> press = Input::Press();
+    const bool pressedElsewhere = press && !GetRectTransform().ContainsScreenPoint(*press);
+    const bool submitted = Input::KeyDown(Key::Return);
+    if (submitted || pressedElsewhere || Input::KeyDown(Key::Escape) || !AcceptsInput())
+        Unfocus();
+    if (submitted)
+        Submitted.Raise(std::string(_text));
+    if (_focused) {
+        const bool lit = Math::Repeat(Time::UnscaledNow() - _caretMovedAt, BlinkPeriod) < BlinkPeriod / 2;
+        _label->SetCaret(lit ? std::optional(_caret) : std::nullopt);
+    }
+}
+
+void TextInput::ReadKeys() {
+    if (!Input::Text().empty())
+        Replace(_caret, _caret, Input::Text());
+    if (Input::KeyTyped(Key::Backspace) && _caret > 0)
+        Replace(_caret - 1, _caret, "");
+    if (Input::KeyTyped(Key::Delete))
+        Replace(_caret, _caret + 1, "");
+    if (Input::KeyTyped(Key::LeftArrow) && _caret > 0)
+        MoveCaret(_caret - 1);
+    if (Input::KeyTyped(Key::RightArrow))
+        MoveCaret(_caret + 1);
+    if (Input::KeyTyped(Key::Home))
+        MoveCaret(0);
+    if (Input::KeyTyped(Key::End))
+        MoveCaret(std::u32string::npos);
+}
+
+void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {
+    std::u32string characters = DecodeUtf8(_text);
+    characters.erase(begin, end - begin);
+    std::u32string added = DecodeUtf8(inserted);
+    std::erase_if(added, IsInvisible);
+    added.resize(static_cast<size_t>(Math::Clamp(_maxLength - std::ssize(characters), {}, std::ssize(added))));
+    const std::string text = EncodeUtf8(characters.insert(begin, added));
+    if (std::exchange(_text, text) == text)
+        return;
+
+    MoveCaret(begin + added.size());
+    ShowText();
+    ValueChanged.Raise(text);
+}
+
+void TextInput::MoveCaret(size_t caret) {
+    _caret = std::min(caret, DecodeUtf8(_text).size());
+    _caretMovedAt = Time::UnscaledNow();
+}
+
+void TextInput::ShowText() {
+    _label->SetText(_text);
+    if (_placeholder)
+        _placeholder->SetActive(_text.empty());
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace Engine {
+
+class Label;
+
+/// A field to type one line into. A press on it takes the keyboard; Return, Escape or a press elsewhere gives it back.
+class TextInput final : public Control, public IPointerDownHandler {
+public:
+    static void Describe(TypeBuilder<TextInput>& type);
+
+    const std::string& Text() const { return _text; }
+    /// Drops control characters, and what is beyond the greatest length.
+    void SetText(const std::string& text);
+
+    bool IsFocused() const { return _focused; }
+    void Focus();
+    void Unfocus();
+
+    void OnPointerDown(const PointerEvent& event) override;
+
+    /// Raised by typing and by `SetText` alike.
+    DataEvent<std::string> ValueChanged;
+    /// Return was pressed.
+    DataEvent<std::string> Submitted;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void ReadKeys();
+    void Replace(size_t begin, size_t end, std::string_view inserted);
+    void MoveCaret(size_t caret);
+    void ShowText();
+
+    std::string _text;
+    /// In characters.
+    int _maxLength = 100;
+    Handle<Label> _label;
+    /// Shown while the text is empty.
+    Handle<GameObject> _placeholder;
+
+    bool _focused = false;
+    size_t _caret = 0;
+    float _caretMovedAt = 0;
+};
+
+} // namespace Engine

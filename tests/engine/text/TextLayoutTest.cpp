@@ -1,0 +1,108 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/DistanceField.h"
+#include "engine/text/Utf8.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<StyledCharacter> Parse(std::string_view text) {
+    std::vector<StyledCharacter> characters;
+    ParseRichText(text, {}, characters);
+    return characters;
+}
+
+std::string Shown(std::string_view text) {
+    std::u32string codes;
+    for (const StyledCharacter& character : Parse(text))
+        codes += character.Code;
+    return EncodeUtf8(codes);
+}
+
+class TextLayoutTest : public testing::Test {
+protected:
+    float WidthOf(std::string_view text) {
+        Layout.Shape(Typeface, Parse(text));
+        Layout.Break(1000);
+        return Layout.Size().x;
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : Layout.Lines()) {
+            std::u32string codes;
+            for (size_t at = line.Begin; at < line.End; ++at)
+                codes += Layout.Characters()[at].Code;
+            lines.push_back(EncodeUtf8(codes) + (line.Truncated ? "…" : ""));
+        }
+        return lines;
+    }
+
+    Font Typeface;
+    TextLayout Layout;
+};
+
+} // namespace
+
+TEST(RichText, TagsNestAndEverythingElseIsText) {
+    const auto text = Parse("a<b><color=#f00>b<size=150%><color=#00f>c</color></b>d</size></color></color>e");
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_TRUE(text[1].Style.Bold);
+    EXPECT_EQ(text[2].Style.Tint, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(text[3].Style.Tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text[3].Style.Scale, 1.5f);
+    EXPECT_FALSE(text[4].Style.Bold || text[4].Style.Tint);
+
+    for (const char* plain : {"1 < 2 > 0", "<3", "<bold>", "<size=big>", "<color=#zz>", "<>"})
+        EXPECT_EQ(Shown(plain), plain);
+    EXPECT_EQ(Shown("a\xFF<br>я"), "a\uFFFD\nя");
+}
+
+TEST(RichText, EscapedTextShowsAsGiven) {
+    for (const char* name : {"<size=900%>Bob", "<lt>", "<<b>>", "</color>"})
+        EXPECT_EQ(Shown(EscapeRichText(name)), name);
+}
+
+TEST_F(TextLayoutTest, BreaksBetweenWordsAndSplitsOnlyWhatCannotFit) {
+    const float width = WidthOf("спелая дыня");
+    Layout.Shape(Typeface, Parse("спелая дыня  and a\n\nfig"));
+    EXPECT_TRUE(Layout.Break(width));
+    EXPECT_THAT(Lines(), ElementsAre("спелая дыня", "and a", "", "fig"));
+
+    const float narrow = WidthOf("ooo");
+    Layout.Shape(Typeface, Parse("o ooooo"));
+    EXPECT_FALSE(Layout.Break(narrow));
+    EXPECT_THAT(Lines(), ElementsAre("o", "ooo", "oo"));
+    Layout.Break(0);
+    EXPECT_EQ(Lines().size(), 6u);
+}
+
+TEST_F(TextLayoutTest, WhatOverflowsEndsInAnEllipsis) {
+    const Vec2 box(WidthOf("one two…"), Font::LineHeight);
+    Layout.Shape(Typeface, Parse("one two three"));
+    Layout.Break(box.x);
+    EXPECT_FALSE(Layout.Fits(box));
+    Layout.Truncate(box);
+    EXPECT_THAT(Lines(), ElementsAre("one two…"));
+    EXPECT_TRUE(Layout.Fits(box));
+}
+
+TEST_F(TextLayoutTest, FallsBackToTheSecondFace) {
+    EXPECT_EQ(Typeface.Find(U'Ж').Face, 0);
+    EXPECT_EQ(Typeface.Find(U'★').Face, 1);
+    EXPECT_NE(Typeface.Find(U'★').Index, 0u);
+}
+
+TEST(DistanceField, CrossesItsMiddleOnTheOutline) {
+    const GlyphCoverage square{16, 16, 0, 16, std::vector<uint8_t>(256, 255)};
+    const GlyphCoverage field = MakeDistanceField(square, 2, 4);
+    ASSERT_EQ(field.Width, 16);
+    EXPECT_EQ(Vec2Int(field.Left, field.Top), Vec2Int(-4, 12));
+    const uint8_t* row = &field.Pixels[8 * 16];
+    EXPECT_NEAR((row[3] + row[4]) / 2, 128, 1);
+    EXPECT_NEAR(row[2] - row[1], 32, 1);
+}
