@@ -94,7 +94,8 @@ TEST_F(RenderTest, MirroredPartsAndObjectsKeepTheirFronts) {
 }
 
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySizeAndDensity) {
-    OpenWith(R"(    spot: { Transform: { Position: [1, 2, 3], Scale: 0.3 }, MeshRenderer: { Mesh: ball, Color: "#f00" } })");
+    OpenWith(
+        R"(    spot: { Transform: { Position: [1, 2, 3], Scale: 0.3 }, MeshRenderer: { Mesh: ball, Color: "#f00" } })");
     Camera& camera = *Camera::Main();
     camera.OrthographicSize = 0;
     camera.MinAspect = 1;
@@ -178,12 +179,14 @@ TEST_F(RenderTest, ACameraDrawsIntoItsTextureAndReplaysItsCommands) {
     commands->SetRenderTarget("_Ids");
     commands->ClearRenderTarget(true, Color::Clear);
     commands->SetGlobalInt("_Id", 7);
-    commands->DrawRenderer(Find<Renderer>("spot"), MaterialOf("uniform int _Id; vec4 Shade() { return vec4(_Id, 0, 0, 1); }"));
+    commands->DrawRenderer(Find<Renderer>("spot"),
+                           MaterialOf("uniform int _Id; vec4 Shade() { return vec4(_Id, 0, 0, 1); }"));
     commands->Blit("_Ids", result, MaterialOf(R"(uniform sampler2D _CameraDepthNormalsTexture;
         vec4 Shade() {
             float depth = texture(_CameraDepthNormalsTexture, vUv).b;
             return vec4(0, PASS == 1 && MainTexture(vUv).r == 7.0 && abs(depth - 9.0) < 0.2, 0, 1);
-        })"), 1);
+        })"),
+                   1);
     commands->ReleaseTemporaryTexture("_Ids");
     camera->AddCommandBuffer(CameraEvent::AfterEverything, commands);
 
@@ -208,8 +211,9 @@ TEST_F(RenderTest, LooseMeshesLastOneFrameAndLinesReachTheirTexture) {
 }
 
 TEST_F(RenderTest, MistakesAreReported) {
-    EXPECT_THAT(TryLoad({{"a.yaml", "egg: { type: Mesh, Parts: { Mesh: hen } }\nhen: { type: Mesh, Parts: { Mesh: egg } }"}}),
-                testing::HasSubstr("a.yaml:1"));
+    EXPECT_THAT(
+        TryLoad({{"a.yaml", "egg: { type: Mesh, Parts: { Mesh: hen } }\nhen: { type: Mesh, Parts: { Mesh: egg } }"}}),
+        testing::HasSubstr("a.yaml:1"));
     for (const char* file : {"", "<svg>", "\x89PNG", R"(<svg width="4" height="4" data-border="3 0 3 0"/>)"})
         EXPECT_THROW(Sprite{file}, FormatError) << file;
 

@@ -84,7 +84,7 @@ private:
         return {1.3f * std::cos(angle) * std::sin(Pi / 4 - angle / 2), std::sin(angle)};
     }
 
-    static Vec2 LeafOutline(float y) { return {(1 - y * y) * (1 - 0.2f * y), y}; }
+    static Vec2 LeafOutline(float y) { return {(1 - y * y) * (0.99f - 0.2f * y), y}; }
 
     /// How many chords keep an arc within a fraction of a pixel of its true line.
     int Steps(float radius, float radians, int least) const {
