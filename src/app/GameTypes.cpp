@@ -1,11 +1,16 @@
 #include "app/GameTypes.h"
 
+#include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/debugger/Debugger.h"
 
 namespace App {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
+
+    // Made early, so that its copy of the log includes the scene's start.
+    types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });
 }
 
 } // namespace App

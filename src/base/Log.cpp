@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include "base/LogEcho.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -15,7 +17,11 @@ std::atomic<LogLevel> echoLevel = LogLevel::Info;
 std::mutex queueMutex;
 std::vector<LogEntry> queue;
 
+} // namespace
+
 void Echo(const LogEntry& entry) {
+    if (entry.Level < echoLevel.load())
+        return;
     std::string line = entry.Level == LogLevel::Info ? entry.Message : Format("{}: {}", entry.Level, entry.Message);
     if (!entry.Context.empty())
         line += Format(" [{}]", entry.Context);
@@ -26,12 +32,9 @@ void Echo(const LogEntry& entry) {
     std::fputs(line.c_str(), stderr);
 }
 
-} // namespace
-
 void Write(LogLevel level, std::string message, const Trackable* context) {
     const LogEntry entry{level, std::move(message), context ? context->ToString() : std::string()};
-    if (level >= echoLevel.load())
-        Echo(entry);
+    Echo(entry);
     if (std::this_thread::get_id() == mainThread)
         return Written().Raise(entry);
     const std::lock_guard lock(queueMutex);

@@ -1,10 +1,15 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "framework/debugger/DebuggerComponent.h"
 #include "framework/dynamics/UIDynoMoveToTarget.h"
 #include "framework/dynamics/UIDynoScaler.h"
+#include "framework/events/ButtonEvents.h"
 #include "framework/events/EventComponents.h"
 #include "framework/tags/TagThisGameObject.h"
+#include "framework/utils/Preview.h"
+#include "framework/utils/ResetScrollRectOnEnable.h"
+#include "framework/utils/SimpleButton.h"
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     using namespace HVUtils;
@@ -12,7 +17,9 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     using namespace HVUtils::UIResourceAnimations;
 
     types.Add<Events::GameEvent<>, Events::GameObjectGameEvent, Events::StringGameEvent>();
-    types.Add<GameEventOnEnable, GameObjectsActiveState>();
+    types.Add<GameEventOnEnable, GameObjectsActiveState, UIEventOnButtonClick, UIGameObjectEventOnButtonClick>();
     types.Add<Dynamics::DynoPreset, Dynamics::FollowObjectDynamics, UIDynoMoveToTarget, UIDynoScaler>();
     types.Add<Tags::TagTable, Tags::TagThisGameObject>();
+    types.Add<SimpleButton, ResetScrollRectOnEnable, Kellowin::Runtime::Preview>();
+    types.Add<Debugger::DebuggerComponent, Debugger::DebuggerController>();
 }

@@ -44,8 +44,19 @@ void SetFont(std::string family, float size) {
     GuiPass::Current().SetFont(std::move(family), size);
 }
 
+float Scale() {
+    // In quarter steps, so that dragging the window's edge does not remake the font in every frame.
+    constexpr float RoomyPoints = 720;
+    const auto shortSide = static_cast<float>(std::min(Display::Width(), Display::Height()));
+    return std::max(Display::PixelDensity(), std::floor(4 * shortSide / RoomyPoints) / 4);
+}
+
+Vec2 FromScreen(Vec2 screenPosition) {
+    return Vec2(screenPosition.x, static_cast<float>(Display::Height()) - screenPosition.y) / Scale();
+}
+
 Vec2 ScreenSize() {
-    return Vec2(Display::Size()) / Display::PixelDensity();
+    return Vec2(Display::Size()) / Scale();
 }
 
 Vec2 PointerPosition() {

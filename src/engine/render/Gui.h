@@ -20,11 +20,17 @@ struct GuiStyle {
 };
 
 /// The immediate-mode GUI, for use inside `Component::OnGui`, which runs once per frame. It is drawn over everything
-/// else. Lengths are points (pixels on a screen of ordinary density), from the top-left corner, y down.
+/// else. Lengths are points (see `Scale`), from the top-left corner, y down.
 namespace Gui {
 
 /// From the next frame on. A family that the system lacks is replaced by a like one.
 void SetFont(std::string family, float size);
+
+/// Pixels for each point. It grows with a large window, so that text stays readable.
+float Scale();
+
+/// From the screen's pixels, y up.
+Vec2 FromScreen(Vec2 screenPosition);
 
 Vec2 ScreenSize();
 Vec2 PointerPosition();

@@ -1,6 +1,7 @@
 #include "engine/render/GuiPass.h"
 
 #include "base/PerRun.h"
+#include "engine/input/Input.h"
 #include "engine/os/Display.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Texture.h"
@@ -52,7 +53,7 @@ void GuiPass::SetFont(std::string family, float size) {
 
 void GuiPass::LoadFont() {
     ImGuiIO& io = ImGui::GetIO();
-    _fontDensity = Display::PixelDensity();
+    _fontDensity = Gui::Scale();
     io.FontGlobalScale = 1 / _fontDensity;
     io.Fonts->Clear();
     if (const std::string file = FindMonospacedFont(_fontFamily); !file.empty())
@@ -76,6 +77,18 @@ void GuiPass::ReadInput() {
     const Vec2 size = Gui::ScreenSize();
     io.DisplaySize = {size.x, size.y};
     io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
+
+    // A button is clicked where it is let go, so a finger that has lifted stays for one more frame.
+    const auto touches = Input::Touches();
+    if (!touches.empty() || !_wasTouched) {
+        const Vec2 position = touches.empty() ? Input::MousePosition() : touches.front().Position;
+        const Vec2 pointer = Gui::FromScreen(Input::Press().value_or(position));
+        io.MousePos = {pointer.x, pointer.y};
+    }
+    io.MouseDown[0] = touches.size() == 1 || Input::ButtonHeld(MouseButton::Left) || Input::Press();
+    _wasTouched = !touches.empty() || (Input::Press() && !Input::ButtonDown(MouseButton::Left));
+    io.MouseWheel = Input::Wheel().y;
+    io.MouseWheelH = -Input::Wheel().x;
 }
 
 void GuiPass::Enter() {
@@ -92,7 +105,7 @@ void GuiPass::Enter() {
         ImGui::GetStyle().ItemSpacing = {0, 0};
         ImGui::GetStyle().WindowBorderSize = 0;
     }
-    if (_fontDensity != Display::PixelDensity())
+    if (_fontDensity != Gui::Scale())
         LoadFont();
     _textures.assign(1, _font);
     ReadInput();

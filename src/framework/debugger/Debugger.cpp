@@ -1,23 +1,63 @@
 #include "framework/debugger/Debugger.h"
 
-// The overlay needs the renderer's GUI pass; until it has one, what it is given is dropped.
+#include "engine/scene/Scene.h"
+#include "framework/debugger/DebuggerComponent.h"
+
 namespace HVUtils::Debugger {
+namespace {
 
-void Display(std::string_view, Callback<>) {}
-void Display(std::string_view, std::optional<std::string_view>) {}
-void Display(std::string_view, float) {}
-void Display(std::string_view, Vec2, Callback<Rect>) {}
-void DrawCircleSphere(Vec3, float, Color, float) {}
+struct Overlay {
+    Handle<DebuggerComponent> Instance;
+};
 
-Logger CreateLogger(std::string_view, int, bool) {
-    return {};
+Handle<DebuggerComponent> Create() {
+    const Handle<GameObject> object = GameObject::Create("[DEBUGGER]");
+    const Handle<DebuggerComponent> component = object->AddComponent<DebuggerComponent>();
+    object->AddComponent<DebuggerController>();
+    return component;
 }
 
-Ref<ILineChart> GetChart(std::string_view, unsigned, Vec2Int) {
-    struct UnseenChart final : ILineChart {
-        void Track(float) override {}
-    };
-    return MakeRef<UnseenChart>();
+DebugMenu& Menu() {
+    return GetOrCreateInstance()->Menu();
+}
+
+} // namespace
+
+Handle<DebuggerComponent> GetOrCreateInstance() {
+    Handle<DebuggerComponent>& instance = PerRun<Overlay>().Instance;
+    if (!instance)
+        instance = Scene::FindComponent<DebuggerComponent>();
+    if (!instance)
+        instance = Create();
+    return instance;
+}
+
+void Display(std::string_view path, Callback<> action) {
+    Menu().Display(path, std::move(action));
+}
+
+void Display(std::string_view path, std::optional<std::string_view> value) {
+    Menu().Display(path, value);
+}
+
+void Display(std::string_view path, float value) {
+    Menu().Display(path, value);
+}
+
+void Display(std::string_view path, Vec2 size, Callback<Rect> drawAction) {
+    Menu().Display(path, size, std::move(drawAction));
+}
+
+Logger CreateLogger(std::string_view path, int historySize, bool logToVelmor) {
+    return Menu().CreateLogger(path, historySize, logToVelmor);
+}
+
+Ref<ILineChart> GetChart(std::string_view path, unsigned pointCapacity, Vec2Int size) {
+    return Menu().GetChart(path, pointCapacity, size);
+}
+
+void DrawCircleSphere(Vec3 pos, float radius, Color color, float duration) {
+    GetOrCreateInstance()->Shapes().DrawCircleSphere(pos, radius, color, duration);
 }
 
 } // namespace HVUtils::Debugger
