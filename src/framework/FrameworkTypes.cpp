@@ -6,6 +6,7 @@
 #include "framework/dynamics/UIDynoScaler.h"
 #include "framework/events/ButtonEvents.h"
 #include "framework/events/EventComponents.h"
+#include "framework/sounds/SoundTypes.h"
 #include "framework/tags/TagThisGameObject.h"
 #include "framework/utils/Preview.h"
 #include "framework/utils/ResetScrollRectOnEnable.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<Events::GameEvent<>, Events::GameObjectGameEvent, Events::StringGameEvent>();
     types.Add<GameEventOnEnable, GameObjectsActiveState, UIEventOnButtonClick, UIGameObjectEventOnButtonClick>();
     types.Add<Dynamics::DynoPreset, Dynamics::FollowObjectDynamics, UIDynoMoveToTarget, UIDynoScaler>();
+    Sounds::RegisterSoundTypes(types);
     types.Add<Tags::TagTable, Tags::TagThisGameObject>();
     types.Add<SimpleButton, ResetScrollRectOnEnable, Kellowin::Runtime::Preview>();
     types.Add<Debugger::DebuggerComponent, Debugger::DebuggerController>();

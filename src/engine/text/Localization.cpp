@@ -77,7 +77,7 @@ Event<std::string>& Localization::LocaleChanged() {
 void StringTable::Translations::ReadData(const DataNode& node, DataReader&) {
     for (const DataNode& text : node.Entries())
         if (!IndexOfLocale(text.Key))
-            text.Fail("'{}' is not a language of the game (a text with a comma needs quotes)", text.Key);
+            text.Fail("'{}' is not a language of the game", text.Key);
     for (const Locale& locale : AllLocales) {
         const DataNode& text = node.At(locale.Code);
         try {

@@ -1,0 +1,9 @@
+#pragma once
+
+class TypeRegistry;
+
+namespace HVUtils::Sounds {
+
+void RegisterSoundTypes(TypeRegistry& types);
+
+} // namespace HVUtils::Sounds
