@@ -2,9 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
@@ -17,8 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.RunStarting.Subscribe(&Engine::InputSystem::Start);
     types.Add<Engine::AnimationClip, Engine::Animator>();
     types.Add<Engine::BoxCollider, Engine::SphereCollider, Engine::Rigidbody>();
-    types.Add<Engine::AudioClip, Engine::AudioListener, Engine::AudioMixer, Engine::AudioMixerGroup,
-              Engine::Instrument>();
+    Engine::RegisterAudioTypes(types);
     types.Add<Engine::StringTable>();
     Engine::RegisterUiTypes(types);
 }

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/tasks/Future.h"
 
-#include <future>
 #include <thread>
 
 template <>
@@ -84,7 +84,7 @@ Handle<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples
     clip->_frames = static_cast<int>(samples.size()) / channels;
     clip->_channels = channels;
     clip->_frequency = frequency;
-    clip->_samples = std::move(samples);
+    clip->_samples = std::make_shared<std::vector<float>>(std::move(samples));
     return clip;
 }
 
@@ -93,15 +93,15 @@ bool AudioClip::Load() const {
         return true;
     if (!_synthesis)
         _synthesis = std::make_unique<Synthesis>(MakeScore());
-    return _synthesis->Samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return HasResult(_synthesis->Samples);
 }
 
-std::span<const float> AudioClip::Samples() const {
+std::shared_ptr<const std::vector<float>> AudioClip::SharedSamples() const {
     if (!_samples) {
         Load();
-        _samples = std::exchange(_synthesis, nullptr)->Samples.get();
+        _samples = std::make_shared<std::vector<float>>(std::exchange(_synthesis, nullptr)->Samples.get());
     }
-    return *_samples;
+    return _samples;
 }
 
 void AudioClip::OnLoaded() {

@@ -35,7 +35,9 @@ public:
     bool Load() const;
 
     /// Interleaved. Waits for the synthesis.
-    std::span<const float> Samples() const;
+    std::span<const float> Samples() const { return *SharedSamples(); }
+    /// The same, for a thread that may outlive the clip.
+    std::shared_ptr<const std::vector<float>> SharedSamples() const;
 
     void OnLoaded() override;
     void Validate(DataCheck& check) override;
@@ -60,7 +62,7 @@ private:
     int _frames = 0;
     int _channels = 1;
     int _frequency = Synth::SampleRate;
-    mutable std::optional<std::vector<float>> _samples;
+    mutable std::shared_ptr<const std::vector<float>> _samples;
     mutable std::unique_ptr<Synthesis> _synthesis;
 };
 

@@ -4,8 +4,21 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace Engine {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+void AudioDevice::QuietenDrivers() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(AlsaHandler)>(setHandler)(IgnoreAlsaError);
+}
 
 AudioDevice::AudioDevice(bool wantsSoundCard) {
     if (wantsSoundCard) {

@@ -14,6 +14,9 @@ class AudioDevice {
 public:
     static constexpr int SampleRate = 44100;
 
+    /// Keeps the drivers from filling standard error when there is no card. Call it before other threads start.
+    static void QuietenDrivers();
+
     /// Falls back to silence, with one warning, when the card is wanted and missing.
     explicit AudioDevice(bool wantsSoundCard);
     ~AudioDevice();

@@ -8,14 +8,20 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/tasks/Future.h"
 
 #include <AL/alext.h>
 
 namespace Engine {
 namespace {
 
-/// A longer clip is never waited for.
+/// A longer clip is copied to the device on another thread, and never waited for.
 constexpr float ShortClipSeconds = 10;
+
+/// Headless runs wait for what takes only a moment, so that what happens in which frame is repeatable.
+bool MayWait() {
+    return Application::GetSettings().Headless;
+}
 
 int StateOf(unsigned voice) {
     int state = AL_STOPPED;
@@ -48,14 +54,16 @@ AudioSystem::~AudioSystem() {
     for (const Playback& playback : _playbacks)
         if (playback.Voice)
             alDeleteSources(1, &playback.Voice);
-    for (const auto& [clip, buffer] : _buffers)
-        alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : _buffers) {
+ buffer.Upload.wait();
+ alDeleteBuffers(1, &buffer.Id);
+}
 }
 
 void AudioSystem::Start(AudioSource& source, float delay) {
     source.Clip->Load();
-    if (!_device)
-        _device.emplace(!Application::GetSettings().Headless);
+    if (!_device && !_openingDevice.valid())
+        _openingDevice = std::async(std::launch::async, [wantsSoundCard = !Application::GetSettings().Headless] { return std::make_unique<AudioDevice>(wantsSoundCard); });
     _playbacks.push_back({source, source.Clip, delay});
 }
 
@@ -66,6 +74,8 @@ void AudioSystem::Stop(const AudioSource& source) {
 }
 
 void AudioSystem::Update() {
+    if (_openingDevice.valid() && (MayWait() || HasResult(_openingDevice)))
+        _device = _openingDevice.get();
     if (!_device)
         return;
     const float seconds = std::min(Time::UnscaledDelta(), Time::MaxDelta);
@@ -89,20 +99,16 @@ void AudioSystem::Advance(Playback& playback, float seconds) {
         return;
     }
     if (!playback.Voice) {
-        if (!IsReady(playback))
+        const unsigned buffer = BufferOf(playback.Clip);
+if (!buffer)
             return;
         alGenSources(1, &playback.Voice);
-        alSourcei(playback.Voice, AL_BUFFER, static_cast<int>(BufferOf(playback.Clip)));
+        alSourcei(playback.Voice, AL_BUFFER, static_cast<int>(buffer));
         alSourcei(playback.Voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     ApplySettings(playback);
     if (const int state = StateOf(playback.Voice); state == AL_INITIAL || state == AL_PAUSED)
         alSourcePlay(playback.Voice);
-}
-
-bool AudioSystem::IsReady(const Playback& playback) const {
-    // Headless runs wait the moment that a short clip takes, so that what happens in which frame is repeatable.
-    return playback.Clip->Load() || (Application::GetSettings().Headless && playback.Clip->Length() < ShortClipSeconds);
 }
 
 void AudioSystem::ApplySettings(const Playback& playback) const {
@@ -129,21 +135,32 @@ void AudioSystem::RemoveFinished() {
 }
 
 unsigned AudioSystem::BufferOf(const Handle<AudioClip>& clip) {
-    unsigned& buffer = _buffers[clip];
-    if (!buffer) {
-        const std::span<const float> samples = clip->Samples();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                     static_cast<int>(samples.size_bytes()), clip->Frequency());
-    }
-    return buffer;
+    if (const auto known = _buffers.find(clip); known != _buffers.end())
+        return HasResult(known->second.Upload) ? known->second.Id : 0;
+    const bool isShort = clip->Length() < ShortClipSeconds;
+    if (!clip->Load() && !(isShort && MayWait()))
+        return 0;
+
+    Buffer& buffer = _buffers[clip];
+    alGenBuffers(1, &buffer.Id);
+    const int format = clip->Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
+    const auto upload = [id = buffer.Id, format, samples = clip->SharedSamples(), frequency = clip->Frequency()] {
+        alBufferData(id, format, samples->data(), static_cast<int>(samples->size() * sizeof(float)), frequency);
+    };
+    buffer.Upload = std::async(isShort ? std::launch::deferred : std::launch::async, upload);
+    if (!isShort)
+        return 0;
+    buffer.Upload.wait();
+    return buffer.Id;
 }
 
 void AudioSystem::FreeUnusedBuffers() {
     std::erase_if(_buffers, [](const auto& entry) {
-        if (!entry.first)
-            alDeleteBuffers(1, &entry.second);
-        return !entry.first;
+        const auto& [clip, buffer] = entry;
+        if (clip || !HasResult(buffer.Upload))
+            return false;
+        alDeleteBuffers(1, &buffer.Id);
+        return true;
     });
 }
 

@@ -5,7 +5,7 @@
 #include "base/List.h"
 #include "engine/audio/AudioDevice.h"
 
-#include <optional>
+#include <future>
 #include <unordered_map>
 
 namespace Engine {
@@ -35,17 +35,23 @@ private:
         unsigned Voice = 0; ///< 0 until it sounds.
     };
 
+    struct Buffer {
+        unsigned Id = 0;
+        std::future<void> Upload;
+    };
+
     void Update();
     void Advance(Playback& playback, float seconds);
-    bool IsReady(const Playback& playback) const;
     void ApplySettings(const Playback& playback) const;
     void RemoveFinished();
+    /// 0 while the clip is being synthesised or copied.
     unsigned BufferOf(const Handle<AudioClip>& clip);
     void FreeUnusedBuffers();
 
-    std::optional<AudioDevice> _device;
+    std::future<std::unique_ptr<AudioDevice>> _openingDevice;
+    std::unique_ptr<AudioDevice> _device;
     std::vector<Playback> _playbacks;
-    std::unordered_map<Handle<AudioClip>, unsigned> _buffers;
+    std::unordered_map<Handle<AudioClip>, Buffer> _buffers;
 };
 
 } // namespace Engine

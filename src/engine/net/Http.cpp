@@ -2,11 +2,11 @@
 
 #include "base/Format.h"
 #include "engine/net/Url.h"
+#include "engine/tasks/Future.h"
 #include "engine/tasks/Waits.h"
 
 #include <curl/curl.h>
 
-#include <future>
 #include <thread>
 
 namespace Engine {
@@ -109,7 +109,7 @@ Task<HttpResponse> Http::Post(HttpRequest request, CancellationToken token) {
     const std::jthread worker(std::move(run)); // Stopped and joined however this task ends.
     do
         co_await NextFrame(token);
-    while (response.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    while (!HasResult(response));
     co_return response.get();
 }
 

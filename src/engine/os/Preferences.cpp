@@ -3,10 +3,9 @@
 #include "base/Log.h"
 #include "base/PerRun.h"
 #include "engine/os/Files.h"
+#include "engine/tasks/Future.h"
 
 #include <nlohmann/json.hpp>
-
-#include <future>
 
 namespace Engine::Preferences {
 namespace {
@@ -17,7 +16,7 @@ struct Store {
     ~Store() { Flush(); }
 
     bool IsWriting() const {
-        return Writing.valid() && Writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        return Writing.valid() && !HasResult(Writing);
     }
 
     void StartWriting() {

@@ -8,7 +8,7 @@
 namespace Engine::Synth {
 namespace {
 
-constexpr float ReverbTail = 0.7f;
+constexpr float ReverbTail = 0.45f;
 /// Every clip is scaled to this amplitude, so that volumes in data can be compared.
 constexpr float Peak = 0.8f;
 

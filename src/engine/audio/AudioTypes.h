@@ -1,0 +1,9 @@
+#pragma once
+
+class TypeRegistry;
+
+namespace Engine {
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+} // namespace Engine
