@@ -55,15 +55,17 @@ AudioSystem::~AudioSystem() {
         if (playback.Voice)
             alDeleteSources(1, &playback.Voice);
     for (const auto& [clip, buffer] : _buffers) {
- buffer.Upload.wait();
- alDeleteBuffers(1, &buffer.Id);
-}
+        buffer.Upload.wait();
+        alDeleteBuffers(1, &buffer.Id);
+    }
 }
 
 void AudioSystem::Start(AudioSource& source, float delay) {
     source.Clip->Load();
     if (!_device && !_openingDevice.valid())
-        _openingDevice = std::async(std::launch::async, [wantsSoundCard = !Application::GetSettings().Headless] { return std::make_unique<AudioDevice>(wantsSoundCard); });
+        _openingDevice = std::async(std::launch::async, [wantsSoundCard = !Application::GetSettings().Headless] {
+            return std::make_unique<AudioDevice>(wantsSoundCard);
+        });
     _playbacks.push_back({source, source.Clip, delay});
 }
 
@@ -100,7 +102,7 @@ void AudioSystem::Advance(Playback& playback, float seconds) {
     }
     if (!playback.Voice) {
         const unsigned buffer = BufferOf(playback.Clip);
-if (!buffer)
+        if (!buffer)
             return;
         alGenSources(1, &playback.Voice);
         alSourcei(playback.Voice, AL_BUFFER, static_cast<int>(buffer));

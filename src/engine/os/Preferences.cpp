@@ -15,9 +15,7 @@ using Json = nlohmann::json;
 struct Store {
     ~Store() { Flush(); }
 
-    bool IsWriting() const {
-        return Writing.valid() && !HasResult(Writing);
-    }
+    bool IsWriting() const { return Writing.valid() && !HasResult(Writing); }
 
     void StartWriting() {
         if (!std::exchange(HasChanged, false) || File.empty())

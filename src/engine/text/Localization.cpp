@@ -74,7 +74,7 @@ Event<std::string>& Localization::LocaleChanged() {
     return PerRun<Selection>().Changed;
 }
 
-void StringTable::Translations::ReadData(const DataNode& node, DataReader&) {
+void StringTable::Translations::ReadData(const DataNode& node, DataReader& reader) try {
     for (const DataNode& text : node.Entries())
         if (!IndexOfLocale(text.Key))
             text.Fail("'{}' is not a language of the game", text.Key);
@@ -88,6 +88,9 @@ void StringTable::Translations::ReadData(const DataNode& node, DataReader&) {
         if (Texts.back().VariableNames() != Texts.front().VariableNames())
             text.Fail("The translations of '{}' name different variables", node.Key);
     }
+} catch (const DataError& error) {
+    // Reported later, so that the rest of the table is still read.
+    reader.AfterReading(node, [error] { throw error; });
 }
 
 void StringTable::Describe(TypeBuilder<StringTable>& type) {

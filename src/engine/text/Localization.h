@@ -61,7 +61,7 @@ class StringTable final : public Asset {
 public:
     /// One text for each of `Localization::Locales`.
     struct Translations {
-        void ReadData(const DataNode& node, DataReader&);
+        void ReadData(const DataNode& node, DataReader& reader);
 
         std::vector<TextTemplate> Texts;
     };
