@@ -1,110 +1,92 @@
 #include "engine/text/DistanceField.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
 namespace {
 
-constexpr float Far = 1e9f;
+/// Where an edge crosses a horizontal line, and whether going up (1) or down (-1).
+using Crossings = std::vector<std::pair<float, int>>;
 
-/// Squared distances to the nearest seed, by the lower envelope of parabolas (Felzenszwalb and Huttenlocher).
-class DistanceGrid {
-public:
-    DistanceGrid(int width, int height, float initial)
-        : _width(width), _height(height), _cells(static_cast<size_t>(width * height), initial),
-          _line(static_cast<size_t>(std::max(width, height))), _starts(_line.size() + 1), _seeds(_line.size()) {}
+void FindCrossings(std::span<const OutlineEdge> edges, float y, Crossings& crossings) {
+    crossings.clear();
+    for (const auto& [from, to] : edges)
+        if ((from.y <= y) != (to.y <= y))
+            crossings.emplace_back(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), to.y > from.y ? 1 : -1);
+}
 
-    float& At(int x, int y) { return _cells.data()[y * _width + x]; }
+bool IsInside(const Crossings& crossings, float x) {
+    int winding = 0;
+    for (const auto& [at, direction] : crossings)
+        winding += at < x ? direction : 0;
+    return winding != 0;
+}
 
-    void Propagate() {
-        for (int x = 0; x < _width; ++x)
-            PropagateLine(&At(x, 0), _width, _height);
-        for (int y = 0; y < _height; ++y)
-            PropagateLine(&At(0, y), 1, _width);
-    }
+/// Where two strokes overlap, an edge has ink on both sides and is no part of the outline that is seen.
+bool IsBuried(const OutlineEdge& edge, std::span<const OutlineEdge> edges, Crossings& crossings) {
+    const Vec2 middle = (edge.From + edge.To) * 0.5f;
+    const Vec2 aside = Math::Normalized(Vec2(edge.To.y - edge.From.y, edge.From.x - edge.To.x)) * 0.05f;
+    return std::ranges::all_of(std::array{middle + aside, middle - aside}, [&](Vec2 point) {
+        FindCrossings(edges, point.y, crossings);
+        return IsInside(crossings, point.x);
+    });
+}
 
-private:
-    void PropagateLine(float* cells, int stride, int length) {
-        float* line = _line.data();
-        float* starts = _starts.data();
-        int* seeds = _seeds.data();
-        int last = -1;
-        for (int at = 0; at < length; ++at) {
-            line[at] = cells[at * stride];
-            if (line[at] >= Far)
-                continue;
-            float start = -Far;
-            for (; last >= 0; --last) {
-                const int seed = seeds[last];
-                start = (line[at] - line[seed] + static_cast<float>(at * at - seed * seed)) /
-                        static_cast<float>(2 * (at - seed));
-                if (start > starts[last])
-                    break;
-            }
-            seeds[++last] = at;
-            starts[last] = start;
-        }
-        for (int at = 0, nearest = 0; at < length && last >= 0; ++at) {
-            while (nearest < last && starts[nearest + 1] < static_cast<float>(at))
-                ++nearest;
-            const int offset = at - seeds[nearest];
-            cells[at * stride] = line[seeds[nearest]] + static_cast<float>(offset * offset);
+/// Lowers the squared distances of the texels within `spread` of an edge.
+void Approach(const OutlineEdge& edge, float spread, Vec2Int size, float* squares) {
+    const Vec2 along = edge.To - edge.From;
+    const Vec2 toFraction = along / std::max(glm::dot(along, along), 1e-9f);
+    const Vec2Int first = glm::max(Vec2Int(glm::min(edge.From, edge.To) - spread), 0);
+    const Vec2Int last = glm::min(Vec2Int(glm::max(edge.From, edge.To) + spread), size - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - edge.From.x;
+            const float dy = static_cast<float>(y) + 0.5f - edge.From.y;
+            const float fraction = Math::Clamp01(dx * toFraction.x + dy * toFraction.y);
+            const float awayX = dx - along.x * fraction;
+            const float awayY = dy - along.y * fraction;
+            float& square = squares[y * size.x + x];
+            square = std::min(square, awayX * awayX + awayY * awayY);
         }
     }
-
-    int _width;
-    int _height;
-    std::vector<float> _cells;
-    std::vector<float> _line;
-    std::vector<float> _starts;
-    std::vector<int> _seeds;
-};
-
-int DivideUp(int value, int divisor) {
-    return static_cast<int>(std::ceil(static_cast<float>(value) / static_cast<float>(divisor)));
 }
 
 } // namespace
 
-GlyphCoverage MakeDistanceField(const GlyphCoverage& coverage, int reduction, int spread) {
-    GlyphCoverage field;
-    field.Left = -DivideUp(-coverage.Left, reduction) - spread;
-    field.Top = DivideUp(coverage.Top, reduction) + spread;
-    const int left = coverage.Left - field.Left * reduction;
-    const int top = field.Top * reduction - coverage.Top;
-    field.Width = DivideUp(left + coverage.Width, reduction) + spread;
-    field.Height = DivideUp(top + coverage.Height, reduction) + spread;
+DistanceField::DistanceField(std::span<const OutlineEdge> outline, int texelsPerEm, int spread) {
+    if (outline.empty())
+        return;
+    const float scale = static_cast<float>(texelsPerEm);
+    const float reach = static_cast<float>(spread);
 
-    DistanceGrid toInk(field.Width * reduction, field.Height * reduction, Far);
-    DistanceGrid toPaper(field.Width * reduction, field.Height * reduction, 0);
-    const uint8_t* pixel = coverage.Pixels.data();
-    for (int y = top; y < top + coverage.Height; ++y) {
-        for (int x = left; x < left + coverage.Width; ++x, ++pixel) {
-            if (*pixel == 0)
-                continue;
-            // A partly covered pixel says how far its centre is from the outline.
-            const float inside = static_cast<float>(*pixel) / 255.0f - 0.5f;
-            toInk.At(x, y) = inside < 0 ? inside * inside : 0;
-            toPaper.At(x, y) = *pixel == 255 ? Far : inside > 0 ? inside * inside : 0;
+    Vec2 min = outline[0].From;
+    Vec2 max = min;
+    for (const OutlineEdge& edge : outline) {
+        min = glm::min(min, edge.To);
+        max = glm::max(max, edge.To);
+    }
+    Origin = Vec2Int(glm::floor(min * scale)) - spread;
+    Size = Vec2Int(glm::ceil(max * scale)) + spread - Origin;
+
+    std::vector<OutlineEdge> edges;
+    for (const OutlineEdge& edge : outline)
+        edges.push_back({edge.From * scale - Vec2(Origin), edge.To * scale - Vec2(Origin)});
+
+    Crossings crossings;
+    std::vector<float> squares(static_cast<size_t>(Size.x * Size.y), reach * reach);
+    for (const OutlineEdge& edge : edges)
+        if (!IsBuried(edge, edges, crossings))
+            Approach(edge, reach, Size, squares.data());
+
+    Texels.reserve(squares.size());
+    for (int y = 0; y < Size.y; ++y) {
+        FindCrossings(edges, static_cast<float>(y) + 0.5f, crossings);
+        for (int x = 0; x < Size.x; ++x) {
+            const float levels = std::sqrt(squares[Texels.size()]) / reach * 127.49f;
+            Texels.push_back(static_cast<uint8_t>(128 + (IsInside(crossings, static_cast<float>(x) + 0.5f) ? levels : -levels)));
         }
     }
-    toInk.Propagate();
-    toPaper.Propagate();
-
-    const float levelsPerSum = 127.5f / static_cast<float>(spread * reduction * reduction * reduction);
-    field.Pixels.reserve(static_cast<size_t>(field.Width * field.Height));
-    for (int row = field.Height - 1; row >= 0; --row) {
-        for (int column = 0; column < field.Width; ++column) {
-            float sum = 0;
-            for (int y = row * reduction; y < (row + 1) * reduction; ++y)
-                for (int x = column * reduction; x < (column + 1) * reduction; ++x)
-                    sum += std::sqrt(toPaper.At(x, y)) - std::sqrt(toInk.At(x, y));
-            field.Pixels.push_back(static_cast<uint8_t>(std::clamp(128.0f + sum * levelsPerSum, 0.0f, 255.0f)));
-        }
-    }
-    return field;
 }
 
 } // namespace Engine

@@ -2,11 +2,20 @@
 
 #include "engine/text/Font.h"
 
+#include <span>
+
 namespace Engine {
 
-/// Turns coverage into signed distances at 1/`reduction` of its resolution, with `spread` texels of room on each side.
-/// A texel is 128 on the outline, 255 at `spread` texels inside it and 0 as far outside.
-/// The rows of the result run from the bottom up, as those of a texture do.
-GlyphCoverage MakeDistanceField(const GlyphCoverage& coverage, int reduction, int spread);
+/// Signed distances from an outline: 128 on it, rising to 255 inside and falling to 0 outside.
+struct DistanceField {
+    /// The field reaches `spread` texels from the outline, and has that much room on every side.
+    DistanceField(std::span<const OutlineEdge> outline, int texelsPerEm, int spread);
+
+    /// Of the bottom-left corner, in texels from the pen.
+    Vec2Int Origin{};
+    Vec2Int Size{};
+    /// The bottom row first.
+    std::vector<uint8_t> Texels;
+};
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 
 namespace Engine {
 
@@ -45,6 +46,41 @@ Face OpenFace(FT_Library library, FcConfig* config, const char* name) {
 float ToEms(FT_Face face, FT_Pos units) {
     return static_cast<float>(units) / static_cast<float>(face->units_per_EM);
 }
+
+/// Flattens the curves of an outline. Its methods return FreeType's "go on".
+struct Pen {
+    static constexpr float LongestEdge = 0.02f;
+
+    FT_Face Source;
+    Vec2 At{};
+    std::vector<OutlineEdge> Edges;
+
+    Vec2 InEms(const FT_Vector* point) const { return {ToEms(Source, point->x), ToEms(Source, point->y)}; }
+
+    int MoveTo(const FT_Vector* point) {
+        At = InEms(point);
+        return 0;
+    }
+
+    int CurveTo(std::initializer_list<const FT_Vector*> points) {
+        std::array<Vec2, 4> controls{At};
+        size_t degree = 0;
+        float length = 0;
+        for (const FT_Vector* point : points) {
+            controls[++degree] = InEms(point);
+            length += glm::distance(controls[degree - 1], controls[degree]);
+        }
+        const int count = Math::CeilToInt(length / LongestEdge);
+        for (int step = 1; step <= count; ++step) {
+            std::array<Vec2, 4> blend = controls;
+            for (size_t level = degree; level > 0; --level)
+                for (size_t i = 0; i < level; ++i)
+                    blend[i] = glm::mix(blend[i], blend[i + 1], static_cast<float>(step) / static_cast<float>(count));
+            Edges.push_back({std::exchange(At, blend[0]), blend[0]});
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -93,18 +129,21 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const {
     return ToEms(face, kerning.x);
 }
 
-GlyphCoverage Font::Rasterize(const Glyph& glyph, int pixelsPerEm) const {
+std::vector<OutlineEdge> Font::Outline(const Glyph& glyph) const {
     const FT_Face face = (*_faces)[glyph.Face];
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0 ||
-        FT_Load_Glyph(face, glyph.Index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_SCALE) != 0)
         return {};
 
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    GlyphCoverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), face->glyph->bitmap_left,
-                           face->glyph->bitmap_top, std::vector<uint8_t>(size_t{bitmap.width} * bitmap.rows)};
-    for (int row = 0; row < coverage.Height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, coverage.Width, coverage.Pixels.data() + row * coverage.Width);
-    return coverage;
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs steps{
+        .move_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->MoveTo(to); },
+        .line_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({to}); },
+        .conic_to = [](Point a, Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({a, to}); },
+        .cubic_to = [](Point a, Point b, Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({a, b, to}); },
+    };
+    Pen pen{face};
+    FT_Outline_Decompose(&face->glyph->outline, &steps, &pen);
+    return std::move(pen.Edges);
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,13 +16,10 @@ struct Glyph {
     float Advance = 0;
 };
 
-/// How much of each pixel a glyph covers, top row first. `Left` and `Top` lead from the pen to the top-left corner.
-struct GlyphCoverage {
-    int Width = 0;
-    int Height = 0;
-    int Left = 0;
-    int Top = 0;
-    std::vector<uint8_t> Pixels;
+/// A straight piece of a glyph's outline, in ems from the pen.
+struct OutlineEdge {
+    Vec2 From{};
+    Vec2 To{};
 };
 
 /// The game's typeface: Comfortaa, and DejaVu for the characters that it lacks.
@@ -36,7 +35,9 @@ public:
     /// A character that no face has gives the "missing" box. The result lives as long as the font.
     const Glyph& Find(char32_t character);
     float Kerning(const Glyph& left, const Glyph& right) const;
-    GlyphCoverage Rasterize(const Glyph& glyph, int pixelsPerEm) const;
+
+    /// Closed contours of short edges; none for a glyph without ink.
+    std::vector<OutlineEdge> Outline(const Glyph& glyph) const;
 
 private:
     struct Faces;

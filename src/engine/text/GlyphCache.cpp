@@ -5,12 +5,6 @@
 
 namespace Engine {
 
-namespace {
-
-constexpr int Oversampling = 2;
-
-} // namespace
-
 const GlyphCache::Entry& GlyphCache::Find(const Glyph& glyph) {
     Atlas& atlas = Atlas::Shared();
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation())
@@ -20,12 +14,11 @@ const GlyphCache::Entry& GlyphCache::Find(const Glyph& glyph) {
     if (!isNew)
         return entry->second;
 
-    const GlyphCoverage coverage = PerRun<Font>().Rasterize(glyph, TexelsPerEm * Oversampling);
-    if (!coverage.Pixels.empty()) {
-        const GlyphCoverage field = MakeDistanceField(coverage, Oversampling, SpreadTexels);
+    const DistanceField field(PerRun<Font>().Outline(glyph), TexelsPerEm, SpreadTexels);
+    if (!field.Texels.empty()) {
         const float texel = 1.0f / TexelsPerEm;
-        entry->second = {atlas.Add(field.Width, field.Height, field.Pixels),
-                         {Vec2(field.Left, field.Top - field.Height) * texel, Vec2(field.Width, field.Height) * texel}};
+        entry->second = {atlas.Add(field.Size.x, field.Size.y, field.Texels),
+                         {Vec2(field.Origin) * texel, Vec2(field.Size) * texel}};
     }
     return entry->second;
 }

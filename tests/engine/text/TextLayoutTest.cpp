@@ -97,12 +97,17 @@ TEST_F(TextLayoutTest, FallsBackToTheSecondFace) {
     EXPECT_NE(Typeface.Find(U'★').Index, 0u);
 }
 
-TEST(DistanceField, CrossesItsMiddleOnTheOutline) {
-    const GlyphCoverage square{16, 16, 0, 16, std::vector<uint8_t>(256, 255)};
-    const GlyphCoverage field = MakeDistanceField(square, 2, 4);
-    ASSERT_EQ(field.Width, 16);
-    EXPECT_EQ(Vec2Int(field.Left, field.Top), Vec2Int(-4, 12));
-    const uint8_t* row = &field.Pixels[8 * 16];
-    EXPECT_NEAR((row[3] + row[4]) / 2, 128, 1);
-    EXPECT_NEAR(row[2] - row[1], 32, 1);
+TEST(DistanceField, MeasuresFromTheVisibleOutlineOnly) {
+    std::vector<OutlineEdge> outline;
+    for (const Rect& box : {Rect{{0, 0}, {1, 1}}, Rect{{0.5f, 0.25f}, {0.25f, 0.5f}}}) {
+        const Vec2 corners[] = {box.Min, {box.Min.x, box.Max().y}, box.Max(), {box.Max().x, box.Min.y}};
+        for (int i = 0; i < 4; ++i)
+            outline.push_back({corners[i], corners[(i + 1) % 4]});
+    }
+    const DistanceField field(outline, 16, 4);
+    ASSERT_EQ(field.Size, Vec2Int(24));
+    EXPECT_EQ(field.Origin, Vec2Int(-4));
+    const uint8_t* row = &field.Texels[12 * 24];
+    EXPECT_THAT(std::vector(row + 2, row + 6), ElementsAre(80, 112, 143, 175));
+    EXPECT_EQ(row[12], 255) << "the inner box leaves no seam";
 }
