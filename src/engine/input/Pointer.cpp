@@ -26,10 +26,15 @@ Handle<GameObject> NearestWith(Handle<GameObject> object, Predicate matches) {
     return nullptr;
 }
 
-template <class... Handlers>
+template <class Handler>
 Handle<GameObject> NearestHandling(const Handle<GameObject>& object) {
-    return NearestWith(object,
-                       [](const Component& component) { return (dynamic_cast<const Handlers*>(&component) || ...); });
+    return NearestWith(object, [](const Component& component) { return dynamic_cast<const Handler*>(&component); });
+}
+
+bool TakesPress(const Component& component) {
+    if (const auto* handler = dynamic_cast<const IPointerDownHandler*>(&component))
+        return handler->WantsPress();
+    return dynamic_cast<const IPointerUpHandler*>(&component) || dynamic_cast<const IPointerClickHandler*>(&component);
 }
 
 } // namespace
@@ -55,7 +60,7 @@ void Pointer::Press() {
     _event.PressPosition = _event.Position;
     _event.EligibleForClick = true;
     _pressHit = _event.Hit;
-    _pressTarget = NearestHandling<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(_pressHit);
+    _pressTarget = NearestWith(_pressHit, TakesPress);
     _clickTarget = NearestHandling<IPointerClickHandler>(_pressHit);
     // An inner object that takes the press keeps it: no click leaks to a panel behind it.
     if (_clickTarget != _pressTarget)

@@ -32,6 +32,9 @@ struct PointerEvent {
 struct IPointerDownHandler {
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEvent& event) = 0;
+
+    /// Declining leaves the press to an ancestor, as a progress bar on a card does.
+    virtual bool WantsPress() const { return true; }
 };
 
 /// Goes to the object that was pressed, wherever the pointer is lifted. When another object's drag takes over (a list

@@ -84,7 +84,8 @@ DistanceField::DistanceField(std::span<const OutlineEdge> outline, int texelsPer
         FindCrossings(edges, static_cast<float>(y) + 0.5f, crossings);
         for (int x = 0; x < Size.x; ++x) {
             const float levels = std::sqrt(squares[Texels.size()]) / reach * 127.49f;
-            Texels.push_back(static_cast<uint8_t>(128 + (IsInside(crossings, static_cast<float>(x) + 0.5f) ? levels : -levels)));
+            Texels.push_back(
+                static_cast<uint8_t>(128 + (IsInside(crossings, static_cast<float>(x) + 0.5f) ? levels : -levels)));
         }
     }
 }

@@ -138,8 +138,14 @@ std::vector<OutlineEdge> Font::Outline(const Glyph& glyph) const {
     const FT_Outline_Funcs steps{
         .move_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->MoveTo(to); },
         .line_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({to}); },
-        .conic_to = [](Point a, Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({a, to}); },
-        .cubic_to = [](Point a, Point b, Point to, void* pen) { return static_cast<Pen*>(pen)->CurveTo({a, b, to}); },
+        .conic_to =
+            [](Point a, Point to, void* pen) {
+                return static_cast<Pen*>(pen)->CurveTo({a, to});
+            },
+        .cubic_to =
+            [](Point a, Point b, Point to, void* pen) {
+                return static_cast<Pen*>(pen)->CurveTo({a, b, to});
+            },
     };
     Pen pen{face};
     FT_Outline_Decompose(&face->glyph->outline, &steps, &pen);

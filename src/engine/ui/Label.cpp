@@ -35,10 +35,8 @@ void Label::Describe(TypeBuilder<Label>& type) {
 
 void Label::SetText(std::string_view text) {
     Follow({});
-    if (text != _text) {
-        _text = text;
-        OnFieldsChanged();
-    }
+    if (text != _text)
+        Show(std::string(text));
 }
 
 void Label::SetLocalizedText(const LocalizedString& text) {

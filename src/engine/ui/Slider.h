@@ -21,6 +21,7 @@ public:
     float NormalizedValue() const { return Math::InverseLerp(_min, _max, _value); }
 
     bool CatchesPointer() const override { return bool(_knob); }
+    bool WantsPress() const override { return CatchesPointer(); }
     bool WantsDrag(const PointerEvent&) const override { return _knob && AcceptsInput(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,243 @@
+#include "engine/ui/Canvas.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Pointers.h"
+#include "engine/os/Window.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A canvas in a 540x960 window, where a pixel is two units, and a finger to use it with.
+class CanvasTest : public EngineTest {
+protected:
+    void Show(const std::string& children) {
+        Open("scene: {type: Template, RectTransform: {}, Canvas: {}, children: {" + children + "}}");
+        Step();
+    }
+
+    static Vec2 CenterOf(std::string_view name) { return Find<RectTransform>(name)->WorldCenter(); }
+
+    static std::string HitAt(Vec2 point) {
+        const Handle<GameObject> hit = Pointers::Raycast(point);
+        return hit ? hit->Name() : "";
+    }
+
+    void Tap(Vec2 point) { Swipe(point, {}, 0); }
+
+    void Swipe(Vec2 from, Vec2 by, int frames, int restingFrames = 0) {
+        _finger.MoveTo(from);
+        _finger.Press();
+        for (int frame = 1; frame <= frames; ++frame) {
+            _finger.MoveTo(from + by * static_cast<float>(frame) / static_cast<float>(frames));
+            Step();
+        }
+        Step(restingFrames);
+        _finger.Release();
+    }
+
+    void Type(const std::string& text, const List<Key>& keys = {}) {
+        PerRun<InputSystem>().ThisFrame = {.KeysDown = keys, .KeysTyped = keys, .Text = text};
+        Step();
+        PerRun<InputSystem>().ThisFrame = {};
+    }
+
+    Pointer _finger{0, {}};
+};
+
+struct Numbers : Trackable, IItemSource, IDataSource {
+    Handle<GameObject> GetObject(int) override {
+        if (Spare.empty()) {
+            ++Made;
+            return RectTransform::Create("")->GetGameObject();
+        }
+        const Handle<GameObject> item = Spare.back();
+        Spare.pop_back();
+        return item;
+    }
+
+    void ReturnObject(const Handle<Transform>& item) override {
+        item->GetGameObject().SetName("spare");
+        Spare.push_back(item->GetGameObject());
+    }
+
+    void ProvideData(const Handle<Transform>& item, int index) override {
+        item->GetGameObject().SetName(Format("item-{}", index));
+    }
+
+    int Made = 0;
+    List<Handle<GameObject>> Spare;
+};
+
+class CountingGraphic final : public Graphic {
+public:
+    float ContentHeight(float) override { return ++Measures, 100.0f; }
+    void BuildMesh(UiMesh&) override { ++Builds; }
+
+    int Measures = 0;
+    int Builds = 0;
+};
+
+} // namespace
+
+TEST_F(CanvasTest, TheReferenceSizeFitsEveryWindow) {
+    Show("all: {}");
+    const std::pair<Vec2Int, Vec2> cases[] = {{{540, 960}, {1080, 1920}},
+                                              {{720, 960}, {1440, 1920}},
+                                              {{540, 1260}, {1080, 2520}},
+                                              {{1600, 960}, {1440, 1920}}};
+    for (const auto& [window, units] : cases) {
+        Window::Current().Resize(window);
+        Step();
+        EXPECT_EQ(Find<RectTransform>("all")->Size(), units);
+        EXPECT_EQ(CenterOf("all"), Vec2(window) / 2.0f);
+    }
+}
+
+TEST_F(CanvasTest, ThePointerHitsWhatIsDrawnOnTop) {
+    Show(R"(
+      lifted: {RectTransform: {Anchor: top, Size: 200}, Canvas: {Order: 1}, Image: {}},
+      back: {Image: {}},
+      window: {RectTransform: {Size: 200}, Mask: {}, children: {wide: {RectTransform: {Size: 800}, Image: {}}}},
+      ghost: {CanvasGroup: {BlocksRaycasts: false}, children: {picture: {Image: {}}}},
+      text: {Label: {Text: words}})");
+    EXPECT_EQ(HitAt(CenterOf("lifted")), "lifted");
+    EXPECT_EQ(HitAt(CenterOf("window")), "wide");
+    EXPECT_EQ(HitAt(CenterOf("window") + Vec2(100, 0)), "back");
+    Find<CanvasGroup>("ghost")->BlocksRaycasts = true;
+    EXPECT_EQ(HitAt(CenterOf("window")), "picture");
+}
+
+TEST_F(CanvasTest, DrawsInOneBatchAndRedoesNothingWhileNothingChanges) {
+    Types().Add<CountingGraphic>();
+    Show(R"(back: {Image: {Color: "#00f"}, ColumnLayout: {}, children: {
+      counter: {CountingGraphic: {}},
+      faded: {RectTransform: {Size: [0, 200]}, CanvasGroup: {Alpha: 0.5}, Image: {Color: "#f00"}},
+      text: {Label: {Text: "I", Size: 1000, Color: "#0f0", Outline: 0.1}}}})");
+    Runtime.Start();
+    const Bitmap picture = RenderPipeline::Current().Capture();
+    const auto pixelAt = [&](Vec2Int point) { return picture.At(point.x, point.y); };
+    EXPECT_NEAR(pixelAt(CenterOf("faded")).r, 128, 1);
+    EXPECT_EQ(pixelAt(CenterOf("text")), Color32(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(CenterOf("text") + Vec2(55, 0)), Color32(0, 0, 0, 255));
+    EXPECT_EQ(pixelAt(CenterOf("text") + Vec2(120, 0)), Color32(0, 0, 255, 255));
+    EXPECT_EQ(RenderPipeline::Current().DrawCalls(), 1);
+
+    const auto counter = Find<CountingGraphic>("counter");
+    counter->Measures = counter->Builds = 0;
+    Step(3);
+    EXPECT_EQ(counter->Measures + counter->Builds, 0);
+}
+
+TEST_F(CanvasTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
+    Open(R"(
+Words: {type: StringTable, Entries: {melon: {en: Melon, ru: Дыня}}}
+scene: {type: Template, RectTransform: {}, Label: {Key: Words/melon}})");
+    const auto label = Find<Label>("scene");
+    Localization::SelectLocale("ru");
+    EXPECT_EQ(label->Text(), "Дыня");
+
+    label->GetGameObject().SetActive(false);
+    Localization::SelectLocale("en");
+    label->GetGameObject().SetActive(true);
+    EXPECT_EQ(label->Text(), "Melon");
+
+    label->SetText("Bob");
+    Localization::SelectLocale("ru");
+    EXPECT_EQ(label->Text(), "Bob");
+}
+
+TEST_F(CanvasTest, ControlsAnswerThePointerUnlessLocked) {
+    Show(R"(panel: {CanvasGroup: {}, ColumnLayout: {Equal: true}, children: {
+      button: {Button: {}, children: {bar: {Image: {}, Slider: {}}}},
+      toggle: {Toggle: {On: ^tick}, children: {tick: {}}},
+      slider: {Slider: {MaxValue: 8, Knob: ^knob}, children: {knob: {RectTransform: {Size: 80}}}}}})");
+    int clicks = 0;
+    Find<Button>("button")->Clicked.Subscribe([&] { ++clicks; });
+    const auto useAll = [&](float slide) {
+        Tap(CenterOf("button"));
+        Tap(CenterOf("toggle"));
+        Swipe(CenterOf("slider"), {slide, 0}, 3);
+    };
+    useAll(135);
+    Find<CanvasGroup>("panel")->Interactable = false;
+    useAll(-135);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Scene::Find("tick"));
+    EXPECT_EQ(Find<Slider>("slider")->GetValue(), 6);
+    EXPECT_EQ(CenterOf("knob").x, 405);
+}
+
+TEST_F(CanvasTest, ATextInputEditsWholeCharacters) {
+    Show("input: {TextInput: {Label: ^text, Placeholder: ^hint, MaxLength: 6}, children: {text: {Label: {}}, hint: "
+         "{}}}");
+    const auto input = Find<TextInput>("input");
+    Type("unseen");
+    Tap(CenterOf("input"));
+    Type("ды\nня");
+    Type("", {Key::LeftArrow});
+    Type("", {Key::Backspace});
+    Type("<b>more");
+    EXPECT_EQ(input->Text(), "ды<b>я");
+    EXPECT_FALSE(Scene::Find("hint"));
+
+    Tap(CenterOf("input") - Vec2(200, 0));
+    Type("", {Key::Delete});
+    Type("", {Key::Return});
+    Type("x");
+    EXPECT_EQ(Find<Label>("text")->Text(), "ы<b>я");
+}
+
+TEST_F(CanvasTest, AScrollViewFollowsGlidesAndSpringsBack) {
+    Show(R"(view: {ScrollView: {Content: ^content}, children: {
+      content: {RectTransform: {Anchor: fill-top, Size: [0, 6000]}, Button: {}}}})");
+    const auto view = Find<ScrollView>("view");
+    Find<Button>("content")->Clicked.Subscribe([] { ADD_FAILURE() << "a swipe is no click"; });
+
+    Swipe({270, 300}, {0, 200}, 10, 30);
+    Advance(1);
+    EXPECT_NEAR(view->Offset().y, 400, 1);
+
+    Swipe({270, 300}, {0, 200}, 10);
+    Advance(3);
+    EXPECT_GT(view->Offset().y, 1300);
+
+    view->SetNormalizedPosition({0, 1});
+    Swipe({270, 600}, {0, -200}, 10);
+    EXPECT_LT(view->Offset().y, -100);
+    Advance(1);
+    EXPECT_NEAR(view->Offset().y, 0, 0.01);
+
+    _finger.Scroll({0, -100});
+    Advance(3);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 0.001);
+}
+
+TEST_F(CanvasTest, ARecyclingListKeepsOnlyWhatIsInView) {
+    Show("list: {ScrollView: {Content: ^content}, RecyclingList: {Cell: [360, 480]}, children: {content: {}}}");
+    Numbers numbers;
+    const auto list = Find<RecyclingList>("list");
+    list->SetSources(numbers, numbers);
+    list->SetTotalCount(1000);
+    list->RefillCells();
+    EXPECT_EQ(numbers.Made, 12);
+    EXPECT_EQ(CenterOf("item-4"), Vec2(270, 600));
+
+    Find<ScrollView>("list")->SetNormalizedPosition({0, 0});
+    EXPECT_NEAR(CenterOf("item-999").y, 120, 0.1);
+    EXPECT_FALSE(Scene::Find("item-4"));
+    EXPECT_LE(numbers.Made, 15);
+
+    list->SetTotalCount(2);
+    list->RefillCells();
+    EXPECT_EQ(CenterOf("item-0"), Vec2(90, 840));
+    EXPECT_EQ(numbers.Spare.Count(), numbers.Made - 2);
+}
