@@ -7,6 +7,10 @@ Value& Value::operator=(const Value& other) {
     return *this;
 }
 
+std::optional<int> Value::EnumNumber() const {
+    return _type && _type->EnumNumber ? std::optional(_type->EnumNumber(_storage)) : std::nullopt;
+}
+
 int Value::Count() const {
     if (!HoldsList())
         throw CastError(Format("Cannot use {} as a list", TypeName()));

@@ -23,6 +23,7 @@ struct ValueType {
     std::shared_ptr<Polymorphic> (*Shared)(const void* stored);
     int (*Count)(const void* stored);
     Value (*Item)(const void* stored, int index);
+    int (*EnumNumber)(const void* stored);
 };
 
 inline constexpr std::size_t ValueCapacity = 32;
@@ -109,6 +110,9 @@ public:
         return TryGet<T>().has_value();
     }
 
+    /// The number of the member, if it holds one of any enumeration.
+    std::optional<int> EnumNumber() const;
+
     /// A shared list can be walked without knowing the type of its items. `Count` and `At` throw for anything else.
     bool HoldsList() const { return _type && _type->Count; }
     int Count() const;
@@ -191,6 +195,8 @@ struct Detail::ValueStorage {
                        Equal, [](const void* stored) { return ToText(Read(stored)); }};
         if constexpr (!std::is_trivially_destructible_v<Stored>)
             type.Destroy = [](void* stored) { static_cast<Stored*>(stored)->~Stored(); };
+        if constexpr (std::is_enum_v<T>)
+            type.EnumNumber = [](const void* stored) { return static_cast<int>(Read(stored)); };
         if constexpr (IsRef<T>) {
             using Target = typename T::Target;
             if constexpr (IsList<Target>) {
