@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
