@@ -112,6 +112,9 @@ TypeInfo BuildTypeInfo(void (*describe)(TypeBuilder<Describer>&)) {
     } else {
         if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>)
             builder.template Base<Component>();
+        // The root of a family says `using ImplicitBase = Root;` to spare its members the `Base` line.
+        if constexpr (requires { requires !std::is_same_v<T, typename T::ImplicitBase>; })
+            builder.template Base<typename T::ImplicitBase>();
         describe(builder);
     }
     return info;
