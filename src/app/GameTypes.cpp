@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "board/BoardTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/debugger/Debugger.h"
@@ -8,6 +9,7 @@ namespace App {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
+    HVUtils::Board::RegisterBoardTypes(types);
 
     // Made early, so that its copy of the log includes the scene's start.
     types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });

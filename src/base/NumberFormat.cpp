@@ -22,7 +22,8 @@ bool IsGeneral(std::string_view format) {
 }
 
 std::optional<NumberLayout> ParseStandard(std::string_view format) {
-    const auto count = format.size() == 1 ? std::optional<std::uint8_t>(2) : Strings::Parse<std::uint8_t>(format.substr(1));
+    const auto count =
+        format.size() == 1 ? std::optional<std::uint8_t>(2) : Strings::Parse<std::uint8_t>(format.substr(1));
     if (!count)
         return std::nullopt;
     const std::string kind = Strings::ToUpper(format.substr(0, 1));
@@ -45,8 +46,12 @@ std::optional<NumberLayout> ParsePattern(std::string_view format) {
 
     const auto zerosIn = [](std::string_view part) { return static_cast<int>(std::ranges::count(part, '0')); };
     const std::string_view decimals = parts.size() == 2 ? parts[1] : "";
-    return NumberLayout{zerosIn(parts[0]), zerosIn(decimals), static_cast<int>(decimals.size()),
-                        parts[0].find(',') != std::string_view::npos, format.substr(0, first), format.substr(end)};
+    return NumberLayout{zerosIn(parts[0]),
+                        zerosIn(decimals),
+                        static_cast<int>(decimals.size()),
+                        parts[0].find(',') != std::string_view::npos,
+                        format.substr(0, first),
+                        format.substr(end)};
 }
 
 std::optional<NumberLayout> Parse(std::string_view format) {

@@ -34,15 +34,18 @@ void RegisterBoardTypes(TypeRegistry& types) {
     types.Add<BoolVariable, FloatVariable, IntVariable, StringVariable>();
     types.Add<ArrayController>();
     types.Add<ArrayNode>();
-    types.Add<StringReceiverNode, FloatReceiverNode, IntReceiverNode, ColorReceiverNode, GameObjectReceiverNode, TransformReceiverNode, ReceiverNode>();
+    types.Add<StringReceiverNode, FloatReceiverNode, IntReceiverNode, ColorReceiverNode, GameObjectReceiverNode,
+              TransformReceiverNode, ReceiverNode>();
     types.Add<StringSenderNode, GameObjectSenderNode, ButtonSenderNode, SenderNode>();
     types.Add<LimitScopeNode, RerouteNode, PortalExitNode, PortalEnterNode, DebugMonitorNode>();
     types.Add<CollectionCountNode, CollectionNotEmptyNode, FirstItemInListNode>();
-    types.Add<ColorConstantNode, FloatConstantNode, IntConstantNode, PrefabConstantNode, StringConstantNode, StringArrayNode>();
+    types.Add<ColorConstantNode, FloatConstantNode, IntConstantNode, PrefabConstantNode, StringConstantNode,
+              StringArrayNode>();
     types.Add<NumberAnimationNode>();
     types.Add<IntToFloatNode, RoundNode, MaxNode, IsGreaterThanNode, SubtractNode, EqualIntervalSliderNode>();
     types.Add<IntToStringNode, NonEmptyStringNode, StringFormatNode, PercentageStringNode>();
-    types.Add<IntVariableGetterNode, StringVariableGetterNode, IntVariableSetterNode, StringVariableSetterNode, BoolVariableSetterNode, BoolVariableGetterNode, BoolVariableToggleNode>();
+    types.Add<IntVariableGetterNode, StringVariableGetterNode, IntVariableSetterNode, StringVariableSetterNode,
+              BoolVariableSetterNode, BoolVariableGetterNode, BoolVariableToggleNode>();
     types.Add<ConditionNode>();
     types.Add<DelayNode>();
     types.Add<EqualsNode, NotEqualsNode>();

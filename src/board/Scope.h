@@ -59,7 +59,8 @@ public:
 
 } // namespace HVUtils::Board
 
-/// The later layers write `Board::Node`, `Board::Scope` and, as the inner namespaces are inline, `Board::IntReceiverNode`.
+/// The later layers write `Board::Node`, `Board::Scope` and, as the inner namespaces are inline,
+/// `Board::IntReceiverNode`.
 namespace Board = HVUtils::Board;
 
 template <>

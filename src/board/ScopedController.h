@@ -28,8 +28,8 @@ void CheckHasComponent(DataCheck& check, const Component& user) {
 template <class TReceiver, class = typename TReceiver::SetCallback>
 class ReceiverController;
 
-/// A controller that follows one receiver while it is enabled. Enabling it calls `OnSet` or `OnReset` at once; disabling
-/// it calls neither.
+/// A controller that follows one receiver while it is enabled. Enabling it calls `OnSet` or `OnReset` at once;
+/// disabling it calls neither.
 template <class TReceiver, class... Args>
 class ReceiverController<TReceiver, Callback<Args...>> : public ScopedController {
 public:

@@ -40,7 +40,7 @@ private:
     /// While any walk lasts, a removed entry is only emptied, so that the others keep their places.
     struct Walk {
         explicit Walk(ScopedIndex& index) : Index(index) { ++Index._walks; }
-        
+
         ~Walk() {
             --Index._walks;
             Index.Compact();

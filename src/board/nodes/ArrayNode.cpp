@@ -44,7 +44,8 @@ void ArrayNode::OnPortActivated(const Scope& scope, int port, const Value& arg) 
         throw;
     }
     _activationCache.Memorize(scope, record);
-    _controllers.ForEachInScope(scope, [&](const auto& controller) { controller->Bind(record.RootScope, record.Length); });
+    _controllers.ForEachInScope(scope,
+                                [&](const auto& controller) { controller->Bind(record.RootScope, record.Length); });
 }
 
 void ArrayNode::OnPortDeactivated(const Scope& scope, int) {

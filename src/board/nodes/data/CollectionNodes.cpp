@@ -6,7 +6,8 @@ namespace {
 
 std::string FirstCharacter(const std::string& text) {
     const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
-    return text.empty() ? text : std::string(text.begin(), std::find_if_not(text.begin() + 1, text.end(), isContinuation));
+    return text.empty() ? text
+                        : std::string(text.begin(), std::find_if_not(text.begin() + 1, text.end(), isContinuation));
 }
 
 } // namespace

@@ -70,8 +70,9 @@ private:
     CombinedInput<float, float> _combinedInput{*this};
 };
 
-/// The fill of a bar of equal intervals: some full, and the next as far as the current value has come from left to right.
-/// All scopes share one set of inputs. `CurrentValue` takes a float and the others an int; other types are not stored.
+/// The fill of a bar of equal intervals: some full, and the next as far as the current value has come from left to
+/// right. All scopes share one set of inputs. `CurrentValue` takes a float and the others an int; other types are not
+/// stored.
 class EqualIntervalSliderNode final : public Node {
 public:
     static constexpr int IntervalsCountPort = 0, FilledIntervalsCountPort = 1;

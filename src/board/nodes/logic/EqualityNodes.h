@@ -21,7 +21,9 @@ public:
 private:
     virtual bool Check(const Value& a, const Value& b) const = 0;
 
-    void OnActivated(const Scope& scope, const Value& a, const Value& b) override { Result.SetActive(scope, Check(a, b)); }
+    void OnActivated(const Scope& scope, const Value& a, const Value& b) override {
+        Result.SetActive(scope, Check(a, b));
+    }
     void OnDeactivated(const Scope& scope) override { Result.Deactivate(scope); }
 
     CombinedInput<Value, Value> _args{*this};
