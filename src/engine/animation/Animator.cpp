@@ -63,6 +63,9 @@ void Animator::Validate(DataCheck& check) {
     for (const std::string& problem : Bind(trial))
         check.Error("{}", problem);
 
+    if (_clip && _states.Contains(std::string(ClipStateName)))
+        check.Error("the animator's Clip is its state '{}', which States has too", ClipStateName);
+
     const auto require = [&](const std::string& name) {
         if (!_states.Contains(name) && !(_clip && name == ClipStateName))
             check.Error("the animator has no state '{}'", name);

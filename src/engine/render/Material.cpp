@@ -65,7 +65,7 @@ Handle<Material> Material::Create(Engine::Shading shading) {
     return material;
 }
 
-const Material& Material::Builtin(Engine::Shading shading) {
+Material& Material::Builtin(Engine::Shading shading) {
     Handle<Material>& material = PerRun<ByShading<Material>>()[shading];
     if (!material)
         material = Create(shading);

@@ -41,7 +41,7 @@ public:
     static Handle<Material> Create(Engine::Shading shading);
 
     /// Shared by everything that has no material of its own.
-    static const Material& Builtin(Engine::Shading shading);
+    static Material& Builtin(Engine::Shading shading);
 
     Material();
 

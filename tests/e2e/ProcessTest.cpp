@@ -1,0 +1,117 @@
+#include "base/Strings.h"
+#include "engine/render/Bitmap.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s; !condition(); std::this_thread::sleep_for(5ms))
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    return true;
+}
+
+/// Runs the game's executable without a display, in a folder of its own.
+class ProcessTest : public testing::Test {
+protected:
+    ~ProcessTest() override {
+        if (_child > 0 && kill(_child, SIGKILL) == 0)
+            waitpid(_child, nullptr, 0);
+    }
+
+    void Launch(const std::string& arguments) {
+        const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+                                    "XDG_RUNTIME_DIR=\"$1\" exec \"$0\" --state-dir state " +
+                                    arguments + " >output 2>&1";
+        const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
+        const char* argv[] = {"sh", "-c", command.c_str(), game.c_str(), Folder.Path().c_str(), nullptr};
+        ASSERT_EQ(posix_spawn(&_child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    }
+
+    /// -1 when it was killed, or does not end.
+    int ExitCode() {
+        int status = 0;
+        if (!Eventually([&] { return waitpid(_child, &status, WNOHANG) == _child; }))
+            return -1;
+        _child = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Sends the signal once the game has a handler for it.
+    void Signal(int number) {
+        ASSERT_TRUE(Eventually([&] {
+            const std::string status = ReadFile("/proc/" + std::to_string(_child) + "/status");
+            const auto caught = std::stoull(status.substr(status.find("SigCgt:") + 7), nullptr, 16);
+            return status.starts_with("Name:\ttarnwick") && (caught >> (number - 1) & 1) != 0;
+        }));
+        kill(_child, number);
+    }
+
+    std::string Output() const { return ReadFile(Folder.Path() / "output"); }
+
+    TempDir Folder;
+
+private:
+    pid_t _child = 0;
+};
+
+} // namespace
+
+TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
+    std::filesystem::create_directory(Folder.Path() / "broken");
+    std::ofstream(Folder.Path() / "broken/scene.yaml") << "scene:\n  type: Template\n  Wobbler: {}\n";
+    const struct {
+        const char* Arguments;
+        int Code;
+        const char* Says;
+    } cases[] = {
+        {"--help", 0, "--screenshot"},
+        {"--version", 0, "Tarnwick"},
+        {"--wobble", 2, "--wobble"},
+        {"--size 3x", 2, "WxH"},
+        {"--frames 0", 2, "--frames"},
+        {"--check-data", 0, ""},
+        {"--check-data --data broken", 1, "scene.yaml:3"},
+        {"--headless --data broken", 1, "Wobbler"},
+        {"--frames 1", 1, "--headless"},
+        {"--headless --frames 1 --screenshot no/such/folder.png", 1, "folder.png"},
+    };
+    for (const auto& [arguments, code, says] : cases) {
+        Launch(arguments);
+        EXPECT_EQ(ExitCode(), code) << arguments << "\n" << Output();
+        EXPECT_THAT(Output(), HasSubstr(says)) << arguments;
+    }
+}
+
+TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {
+    Launch("--headless --frames 3 --size 300x400 --screenshot last.png");
+    ASSERT_EQ(ExitCode(), 0) << Output();
+    EXPECT_EQ(Engine::Bitmap::FromPng(ReadFile(Folder.Path() / "last.png")).Size, Vec2Int(300, 400));
+}
+
+TEST_F(ProcessTest, SignalsEndTheGameCleanly) {
+    for (const int number : {SIGINT, SIGTERM}) {
+        Launch("--headless");
+        Signal(number);
+        EXPECT_EQ(ExitCode(), 0) << strsignal(number) << "\n" << Output();
+    }
+}

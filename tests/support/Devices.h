@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+/// Puts events into the window system's queue, as real devices do; the next frame reads them. Positions are screen
+/// pixels, y up.
+namespace Devices {
+
+void MoveMouse(Vec2 position);
+void MouseButton(Vec2 position, bool down, Engine::MouseButton button = Engine::MouseButton::Left);
+void TurnWheel(Vec2 notches);
+
+void FingerDown(int finger, Vec2 position);
+void MoveFinger(int finger, Vec2 position);
+void FingerUp(int finger, Vec2 position);
+
+/// Down and up again.
+void HitKey(Engine::Key key);
+void TypeText(std::string_view text);
+
+} // namespace Devices

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/Core.h"
+#include "engine/render/Bitmap.h"
+#include "support/Devices.h"
+#include "support/LogCapture.h"
+#include "support/Target.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <source_location>
+
+/// Drives the real application in this process, with real input events, on a clock that moves only with its frames.
+/// Frames are drawn only for screenshots. A step that cannot be done ends the test, and says what was on the screen.
+class GameTest : public testing::Test {
+protected:
+    using Caller = std::source_location;
+
+    static constexpr double FrameSeconds = 1.0 / 60;
+    /// How long, in the game's seconds, a wait may take.
+    static constexpr double Patience = 10;
+
+    GameTest();
+    void TearDown() override;
+
+    /// Starts the game with `Options`. If it is running, it is shut down first; the state folder stays.
+    void Start();
+
+    /// Starts with the game's data and this YAML, whose template "test-scene" takes the place of the game's scene.
+    void StartScene(const std::string& yaml);
+
+    void Stop() { _game.reset(); }
+
+    /// For a test's own component types.
+    virtual void RegisterTypes(TypeRegistry&) {}
+
+    void Step(int frames = 1);
+    void Advance(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, double seconds = Patience,
+                   Caller caller = Caller::current());
+
+    /// Waits until the target is visible, and returns it.
+    Handle<GameObject> WaitFor(const Target& target, double seconds = Patience, Caller caller = Caller::current());
+    void WaitUntilGone(const Target& target, double seconds = Patience, Caller caller = Caller::current());
+    static bool IsVisible(const Target& target) { return static_cast<bool>(target.FirstVisible()); }
+
+    /// The component at or below the first match, preferably an active one.
+    template <class T>
+    Handle<T> Find(const Target& target, Caller caller = Caller::current()) {
+        return FindObject(target, caller)->GetComponentInChildren<T>(true);
+    }
+
+    Handle<GameObject> FindObject(const Target& target, Caller caller = Caller::current());
+
+    /// Waits for the target, and returns the texts of its visible labels, with " | " between them.
+    std::string TextOf(const Target& target, Caller caller = Caller::current());
+
+    // Each of these first waits until a pointer can reach its target, and the target has stopped sliding.
+    void Tap(const Target& target, Caller caller = Caller::current());
+    void Hold(const Target& target, double seconds, Caller caller = Caller::current());
+    void Drag(const Target& from, const Target& to, Caller caller = Caller::current());
+    void Press(const Target& target, Caller caller = Caller::current());
+    /// Hovers, or while pressed drags there over several frames.
+    void MoveTo(const Target& target, Caller caller = Caller::current());
+    void Release();
+    Vec2 PointOf(const Target& target, Caller caller = Caller::current());
+
+    /// Turns the wheel over a target; positive is up and right.
+    void Scroll(const Target& target, Vec2 notches, Caller caller = Caller::current());
+    /// Scrolls the list that holds the target until it is in view.
+    void ScrollTo(const Target& target, Caller caller = Caller::current());
+
+    void Type(std::string_view text);
+    void HitKey(Engine::Key key);
+
+    /// In the window system's points, each of `density` pixels.
+    void Resize(Vec2Int size, float density = 1);
+
+    /// Draws the frame and saves it as $TARNWICK_SHOTS/name.png. Without that variable it only draws.
+    Engine::Bitmap Screenshot(const std::string& name);
+
+    LogCapture Logged;
+    TempDir StateDir;
+    ManualClock TestClock;
+    App::Options Options;
+    /// The pointer is a finger, not the mouse.
+    bool UsesTouch = false;
+
+private:
+    bool StepUntil(const std::function<bool()>& condition, double seconds);
+    void MovePointer(Vec2 position);
+    [[noreturn]] void GiveUp(const std::string& problem, Caller caller);
+
+    std::optional<App::Game> _game;
+    Vec2 _pointer{};
+    bool _isPressed = false;
+};
