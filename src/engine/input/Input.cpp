@@ -15,6 +15,11 @@ bool KeyTyped(Key key) {
     return PerRun<InputSystem>().ThisFrame.KeysTyped.Contains(key);
 }
 
+std::span<const Key> KeysTyped() {
+    const List<Key>& keys = PerRun<InputSystem>().ThisFrame.KeysTyped;
+    return {keys.begin(), keys.end()};
+}
+
 std::string_view Text() {
     return PerRun<InputSystem>().ThisFrame.Text;
 }

@@ -27,6 +27,9 @@ bool KeyDown(Key key);
 /// As `KeyDown`, and again each time the held key repeats.
 bool KeyTyped(Key key);
 
+/// Every such stroke of this frame, in order.
+std::span<const Key> KeysTyped();
+
 /// The UTF-8 text typed in this frame.
 std::string_view Text();
 

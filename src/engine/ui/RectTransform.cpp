@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {
@@ -198,6 +200,9 @@ RectTransform& UiComponent::GetRectTransform() const {
 void UiComponent::Validate(DataCheck& check) {
     if (!RectTransform::From(GetTransform()))
         check.Error("{} needs a RectTransform on '{}'", Type().Name, Name());
+    if (GetComponents<Graphic>().Count() > 1 || GetComponents<Control>().Count() > 1 ||
+        GetComponents<LayoutGroup>().Count() > 1)
+        check.Error("'{}' can have only one graphic, one control and one layout", Name());
 }
 
 } // namespace Engine

@@ -91,18 +91,20 @@ void TextInput::Update() {
 void TextInput::ReadKeys() {
     if (!Input::Text().empty())
         Replace(_caret, _caret, Input::Text());
-    if (Input::KeyTyped(Key::Backspace) && _caret > 0)
-        Replace(_caret - 1, _caret, "");
-    if (Input::KeyTyped(Key::Delete))
-        Replace(_caret, _caret + 1, "");
-    if (Input::KeyTyped(Key::LeftArrow) && _caret > 0)
-        MoveCaret(_caret - 1);
-    if (Input::KeyTyped(Key::RightArrow))
-        MoveCaret(_caret + 1);
-    if (Input::KeyTyped(Key::Home))
-        MoveCaret(0);
-    if (Input::KeyTyped(Key::End))
-        MoveCaret(std::u32string::npos);
+    for (const Key key : Input::KeysTyped()) {
+        if (key == Key::Backspace && _caret > 0)
+            Replace(_caret - 1, _caret, "");
+        else if (key == Key::Delete)
+            Replace(_caret, _caret + 1, "");
+        else if (key == Key::LeftArrow && _caret > 0)
+            MoveCaret(_caret - 1);
+        else if (key == Key::RightArrow)
+            MoveCaret(_caret + 1);
+        else if (key == Key::Home)
+            MoveCaret(0);
+        else if (key == Key::End)
+            MoveCaret(std::u32string::npos);
+    }
 }
 
 void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {

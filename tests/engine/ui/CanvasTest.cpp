@@ -183,8 +183,7 @@ TEST_F(CanvasTest, ATextInputEditsWholeCharacters) {
     Type("unseen");
     Tap(CenterOf("input"));
     Type("ды\nня");
-    Type("", {Key::LeftArrow});
-    Type("", {Key::Backspace});
+    Type("", {Key::LeftArrow, Key::LeftArrow, Key::RightArrow, Key::Backspace});
     Type("<b>more");
     EXPECT_EQ(input->Text(), "ды<b>я");
     EXPECT_FALSE(Scene::Find("hint"));

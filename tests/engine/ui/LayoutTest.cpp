@@ -98,4 +98,6 @@ TEST_F(LayoutTest, MistakesInDataAreNamed) {
                 testing::HasSubstr("'middle' is no known place"));
     EXPECT_THAT(TryLoad({{"b.yaml", "b: {type: Template, Image: {}}"}}),
                 testing::HasSubstr("Image needs a RectTransform"));
+    EXPECT_THAT(TryLoad({{"c.yaml", "c: {type: Template, RectTransform: {}, children: {d: {Image: {}, Label: {}}}}"}}),
+                testing::HasSubstr("'d' can have only one graphic"));
 }
