@@ -2,9 +2,21 @@
 
 #include "board/NodeGraph.h"
 #include "board/ScopedDomainObject.h"
+#include "board/binding/ObjectBindings.h"
+#include "board/binding/UIBindings.h"
 #include "board/binding/Variable.h"
+#include "board/controllers/AnimatorControllers.h"
 #include "board/controllers/ArrayController.h"
+#include "board/controllers/GraphicControllers.h"
+#include "board/controllers/InputControllers.h"
+#include "board/controllers/LayoutControllers.h"
+#include "board/controllers/ObjectControllers.h"
 #include "board/nodes/ArrayNode.h"
+#include "board/nodes/AudioNodes.h"
+#include "board/nodes/DebuggerNodes.h"
+#include "board/nodes/EventNodes.h"
+#include "board/nodes/PictureNodes.h"
+#include "board/nodes/PlatformNodes.h"
 #include "board/nodes/Receivers.h"
 #include "board/nodes/Senders.h"
 #include "board/nodes/StructuralNodes.h"
@@ -31,9 +43,25 @@ void RegisterBoardTypes(TypeRegistry& types) {
 
     types.Add<NodeGroup, NodeGraph, NodeGraphInitializer>();
     types.Add<FreeScopedDomainObject, NamedScopedDomainObject>();
+    types.Add<ActivateCompareInt, ActivateObjectIfBoolToggled, ActivateObjectIfValidString>();
+    types.Add<UITextFromFloatVariable, UITextFromIntVariable, UITextFromStringVariable, UIToggleBoolOnClick>();
     types.Add<BoolVariable, FloatVariable, IntVariable, StringVariable>();
+    types.Add<AnimatorController, AnimatorBoolController, AnimatorTriggerController,
+              AnimationWithCallbackTriggerController>();
     types.Add<ArrayController>();
+    types.Add<TextController, TextColorController, ImageController, RawImageController, SliderController>();
+    types.Add<ButtonController, ButtonInteractableController, TextInputController, ToggleController>();
+    types.Add<FollowSceneObjectController, PrefabContainerController, RectTransformWidthController>();
+    types.Add<GameObjectController, GameObjectNameController, GameObjectReferenceController, GameObjectStatusController,
+              ScaleAnimationController>();
     types.Add<ArrayNode>();
+    types.Add<AudioMixerVolumeBoolNode, PlayMusicNode, PlaySoundAssetNode, PlaySoundNode>();
+    types.Add<DebuggerButtonNode, DebuggerLogNode, DebuggerStringNode>();
+    types.Add<GameEventListenerNode, GameEventRaiserNode, GameObjectGameEventListenerNode, StringGameEventListenerNode,
+              StringGameEventRaiserNode>();
+    types.Add<SpriteConstantNode, SpriteArrayNode, SpriteReceiverNode, TextureReceiverNode>();
+    types.Add<OpenUrlNode, PlatformNode, PlayerPrefsBoolGetterNode, PlayerPrefsBoolSetterNode,
+              PlayerPrefsStringGetterNode, PlayerPrefsStringSetterNode>();
     types.Add<StringReceiverNode, FloatReceiverNode, IntReceiverNode, ColorReceiverNode, GameObjectReceiverNode,
               TransformReceiverNode, ReceiverNode>();
     types.Add<StringSenderNode, GameObjectSenderNode, ButtonSenderNode, SenderNode>();
