@@ -108,17 +108,32 @@ void RenderPipeline::DrawCamera(Camera& camera) {
     const RenderTexture& output = camera.TargetTexture ? *camera.TargetTexture : Screen();
     RunCommands(camera, CameraEvent::BeforeEverything, view, output.Target());
 
-    // On a dense screen the steps of an edge are too small to see, and the samples would be many.
-    const bool smooths = camera.Antialias && (camera.TargetTexture || Display::PixelDensity() < 2);
-    const Gpu::Target& canvas = smooths ? _pool.Multisampled(output.Descriptor()) : output.Target();
-    canvas.Bind();
-    if (smooths && !camera.ClearsBackground)
-        Painter::Current().Fill(&output, nullptr, 0);
-    DrawScene(camera, view);
-    if (smooths)
-        canvas.CopyTo(output.Target());
+    // On a dense screen the steps of an edge are too small to see.
+    if (camera.Antialias && (camera.TargetTexture || Display::PixelDensity() < 2)) {
+        DrawSmoothly(camera, view, output);
+    } else {
+        output.Target().Bind();
+        DrawScene(camera, view);
+    }
 
     RunCommands(camera, CameraEvent::AfterEverything, view, output.Target());
+}
+
+void RenderPipeline::DrawSmoothly(const Camera& camera, const CameraView& view, const RenderTexture& output) {
+    // Multisampling is nearly free on a GPU, but triples the work of a software rasteriser, which gets a filter instead.
+    const Handle<RenderTexture> jagged = Gpu::IsSoftware() ? _pool.Temporary("_Jagged", output.Descriptor()) : nullptr;
+    const Gpu::Target& canvas = jagged ? jagged->Target() : _pool.Multisampled(output.Descriptor());
+    canvas.Bind();
+    if (!camera.ClearsBackground)
+        Painter::Current().Fill(&output, nullptr, 0);
+    DrawScene(camera, view);
+
+    if (jagged) {
+        output.Target().Bind();
+        Painter::Current().Fill(jagged.Get(), &Material::Builtin(Shading::SmoothEdges), 0);
+    } else {
+        canvas.CopyTo(output.Target());
+    }
 }
 
 void RenderPipeline::DrawScene(const Camera& camera, const CameraView& view) {

@@ -45,6 +45,7 @@ public:
 private:
     void DrawFrame();
     void DrawCameras();
+    void DrawSmoothly(const Camera& camera, const CameraView& view, const RenderTexture& output);
     void DrawScene(const Camera& camera, const CameraView& view);
     void DrawDepthNormals(const Camera& camera, const CameraView& view);
     void Collect(const Camera& camera, const CameraView& view);

@@ -160,6 +160,18 @@ std::string_view ShadeFunction(Shading shading) {
             return vec4(vColor.rgb * vec3(0.05, 0.16, 0.2),
                         vColor.a * 0.4 * (1.0 - smoothstep(0.15, 0.5, length(vUv - 0.5))));
         })";
+    case Shading::SmoothEdges:
+        return R"(// Blurs along an edge, never across it.
+        vec4 Tap(vec2 pixels) { return texture(_MainTex, vUv + pixels / _ScreenSize); }
+        float Luma(vec2 pixels) { return dot(Tap(pixels).rgb, vec3(0.4, 0.4, 0.2)); }
+        vec4 Shade() {
+            float rising = Luma(vec2(0.5, 0.5)) - Luma(vec2(-0.5, -0.5));
+            float falling = Luma(vec2(0.5, -0.5)) - Luma(vec2(-0.5, 0.5));
+            vec2 along = vec2(falling - rising, falling + rising);
+            along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.4;
+            vec4 color = (Tap(along) + Tap(-along)) * 0.5;
+            return vec4(color.rgb / max(color.a, 0.001), color.a);
+        })";
     case Shading::DepthNormals:
         return R"(uniform vec3 _CameraRight, _CameraUp, _CameraForward;
         vec4 Shade() {

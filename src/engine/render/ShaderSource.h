@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-/// The shaders that the engine brings along. `SoftDot` and `BlobShadow` draw a round spot without a texture.
-NAMED_ENUM(Shading, Lit, Unlit, SoftDot, BlobShadow, DepthNormals);
+/// The shaders that the engine brings along. `SoftDot` and `BlobShadow` draw a round spot without a texture;
+/// the last two serve cameras.
+NAMED_ENUM(Shading, Lit, Unlit, SoftDot, BlobShadow, SmoothEdges, DepthNormals);
 
 /// One shader is compiled in several ways, so that none does work that its draw has no use for.
 struct ShaderVariant {

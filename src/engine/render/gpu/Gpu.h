@@ -145,6 +145,9 @@ void Apply(const State& state);
 void Clip(const std::optional<Rect>& pixels);
 void Clear(std::optional<Color> color, bool depth);
 
+/// True when there is no GPU, and the driver draws with the processor.
+bool IsSoftware();
+
 /// Waits until everything has been drawn.
 void Finish();
 
