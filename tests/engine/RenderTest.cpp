@@ -35,7 +35,9 @@ ball: { type: Mesh, Parts: { Shape: Sphere, Size: 2, Glow: 1 } }
 scene:
   type: Template
   children:
-    camera: { Transform: { Position: [0, 0, -10] }, Camera: { OrthographicSize: 5, Background: "#000", CullingMask: 1 } }
+    camera:
+      Transform: { Position: [0, 0, -10] }
+      Camera: { OrthographicSize: 5, Background: "#000", CullingMask: 1, Antialias: false }
 )" + children);
     }
 
@@ -78,6 +80,18 @@ TEST_F(RenderTest, DrawsNearOverFarAndCopiesOfAMeshInOneCall) {
     EXPECT_EQ(picture.At(50, 50), Black);
     EXPECT_EQ(Pipeline().DrawCalls(), 1);
     EXPECT_EQ(Bitmap::FromPng(picture.EncodePng()).Pixels, picture.Pixels);
+}
+
+TEST_F(RenderTest, AnUpperCameraDrawsOverALowerOneWithSmoothEdges) {
+    OpenWith(R"(
+    under: { Transform: { Position: [-3, 3, -5] }, MeshRenderer: { Mesh: ball, Color: "#0f0" } }
+    upper: { Camera: { OrthographicSize: 5, Order: 1, ClearsBackground: false, CullingMask: 2 } }
+    over: { layer: 1, Transform: { Position: [-2, 3, 5] }, MeshRenderer: { Mesh: ball, Color: "#f00" } }
+)");
+    const Bitmap picture = Pipeline().Capture();
+    EXPECT_EQ(picture.At(14, 80), Green);
+    EXPECT_EQ(picture.At(26, 80), Red);
+    EXPECT_GT(std::ranges::count_if(picture.Pixels, [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; }), 10);
 }
 
 TEST_F(RenderTest, MirroredPartsAndObjectsKeepTheirFronts) {
