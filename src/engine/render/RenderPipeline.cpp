@@ -120,7 +120,8 @@ void RenderPipeline::DrawCamera(Camera& camera) {
 }
 
 void RenderPipeline::DrawSmoothly(const Camera& camera, const CameraView& view, const RenderTexture& output) {
-    // Multisampling is nearly free on a GPU, but triples the work of a software rasteriser, which gets a filter instead.
+    // Multisampling is nearly free on a GPU, but triples the work of a software rasteriser, which gets a filter
+    // instead.
     const Handle<RenderTexture> jagged = Gpu::IsSoftware() ? _pool.Temporary("_Jagged", output.Descriptor()) : nullptr;
     const Gpu::Target& canvas = jagged ? jagged->Target() : _pool.Multisampled(output.Descriptor());
     canvas.Bind();
