@@ -4,12 +4,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/debugger/Debugger.h"
+#include "toolkit/ToolkitTypes.h"
 
 namespace App {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     HVUtils::Board::RegisterBoardTypes(types);
+    RegisterToolkitTypes(types);
 
     // Made early, so that its copy of the log includes the scene's start.
     types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });
