@@ -17,6 +17,7 @@ std::string ExpandedKey(std::string_view name) {
 float DrawHeader(DrawingContext& context, const std::string& header, bool& isExpanded, const Engine::GuiStyle& look) {
     const Style& style = context.Style;
     const Rect button{{context.CurrentXOffset(), context.Y}, Vec2(style.LineHeight)};
+    Gui::Label(button, {}, style.HeaderStyle); // A button is translucent, and would be lost against the sky.
     if (Gui::Button(button, isExpanded ? "-" : "+")) {
         isExpanded = !isExpanded;
         Engine::Preferences::SetInt(ExpandedKey(header), isExpanded ? 1 : 0);
