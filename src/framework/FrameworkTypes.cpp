@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/debugger/DebuggerComponent.h"
+#include "framework/dynamics/DynoSound.h"
 #include "framework/dynamics/UIDynoMoveToTarget.h"
 #include "framework/dynamics/UIDynoScaler.h"
 #include "framework/events/ButtonEvents.h"
@@ -19,7 +20,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
     types.Add<Events::GameEvent<>, Events::GameObjectGameEvent, Events::StringGameEvent>();
     types.Add<GameEventOnEnable, GameObjectsActiveState, UIEventOnButtonClick, UIGameObjectEventOnButtonClick>();
-    types.Add<Dynamics::DynoPreset, Dynamics::FollowObjectDynamics, UIDynoMoveToTarget, UIDynoScaler>();
+    types.Add<Dynamics::DynoPreset, Dynamics::FollowObjectDynamics, UIDynoMoveToTarget, UIDynoScaler, DynoSound>();
     Sounds::RegisterSoundTypes(types);
     types.Add<Tags::TagTable, Tags::TagThisGameObject>();
     types.Add<SimpleButton, ResetScrollRectOnEnable, Kellowin::Runtime::Preview>();

@@ -1,4 +1,6 @@
 #include "FrameworkTest.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/dynamics/DynoSound.h"
 #include "framework/dynamics/UIDynoMoveToTarget.h"
 #include "framework/dynamics/UIDynoScaler.h"
 
@@ -12,11 +14,14 @@ protected:
     DynamicsTest() {
         Open(R"(
 bouncy: { type: DynoPreset, Frequency: 3 }
+sine: { type: Instrument, Oscillators: [{}] }
+clink: { type: SoundAsset, Clip: { Step: 0.5, Tracks: { Instrument: sine, Notes: A4 } } }
 scene:
   type: Template
   children:
     purse: { Transform: { Position: [500, 0, 0] }, UIDynoScaler: { Preset: bouncy } }
     coin: { UIDynoMoveToTarget: { Preset: bouncy, Target: ^purse } }
+    till: { DynoSound: { PitchPreset: bouncy, SoundAsset: clink, Punch: 5 } }
     dog: { FollowObjectDynamics: { Target: ^purse } }
 )");
     }
@@ -67,6 +72,17 @@ TEST_F(DynamicsTest, AMoverArrivesOnceEvenAfterTimeHasStoodStill) {
     EXPECT_NEAR(Find<Transform>("coin")->Position().x, 500, 50);
     EXPECT_NEAR(Find<Transform>("dog")->Position().x, 500, 1);
     EXPECT_NEAR(Find<Transform>("purse")->LocalScale().x, 1, 1e-3f);
+}
+
+TEST_F(DynamicsTest, ASoundClimbsInPitchWhenRepeatedAndSettlesAgain) {
+    const auto playAfter = [&](double seconds) {
+        Advance(seconds);
+        Find<DynoSound>("till")->Play();
+        return Scene::FindComponents<Engine::AudioSource>().back()->Pitch;
+    };
+    EXPECT_NEAR(playAfter(2), 1, 1e-3f);
+    EXPECT_GT(playAfter(0.05), 1.01f);
+    EXPECT_NEAR(playAfter(2), 1, 1e-3f);
 }
 
 } // namespace

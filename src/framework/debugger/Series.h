@@ -5,7 +5,7 @@
 
 namespace HVUtils::Debugger {
 
-inline constexpr Color DefaultSeriesColor{1, 0.92156863f, 0.015686275f, 1};
+inline constexpr Color SeriesColor{1, 0.92156863f, 0.015686275f, 1};
 
 /// Two vertices for each line.
 using LineList = std::vector<Engine::Vertex2D>;
@@ -40,7 +40,7 @@ protected:
 
 private:
     std::string _name = "TrackSeries2D";
-    ::Color _color = DefaultSeriesColor;
+    ::Color _color = SeriesColor;
 };
 
 /// The same line, with the bounds that a chart scales itself to. Points that are not finite are left out of them.

@@ -24,7 +24,7 @@ void ForEachMultiple(double step, double low, double high, FunctionRef<void(floa
 } // namespace
 
 BaseChartWidget::BaseChartWidget(int capacity, Vec2Int size, std::string seriesName, float minRange)
-    : _series(capacity, std::move(seriesName), DefaultSeriesColor), _size(size), _minRange(minRange) {}
+    : _series(capacity, std::move(seriesName), SeriesColor), _size(size), _minRange(minRange) {}
 
 BaseChartWidget::~BaseChartWidget() {
     Destroy(_target);
