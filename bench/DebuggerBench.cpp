@@ -1,6 +1,5 @@
 #include "Figures.h"
 #include "engine/Runtime.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "framework/debugger/Debugger.h"
 
@@ -38,7 +37,4 @@ int main() {
         Debugger::DrawCircleSphere({}, 0.3f, Color::Black, 1);
     });
     PrintFigure("debugger_hidden_allocations_per_frame", with - without);
-
-    Engine::RenderPipeline::Current().Capture();
-    PrintFigure("debugger_hidden_draw_calls", Engine::RenderPipeline::Current().DrawCalls());
 }

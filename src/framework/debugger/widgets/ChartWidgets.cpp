@@ -41,12 +41,13 @@ float BaseChartWidget::GetHeightAt(float width, const Style&) const {
 
 void BaseChartWidget::Draw(const Rect& rect, const Style& style) {
     // The texture matches the pixels that it covers: stretching would smear its thin lines.
-    const Vec2Int pixels = glm::max(Vec2Int(glm::round(rect.Size * Gui::Scale())), Vec2Int(1));
+    const float scale = Gui::Scale();
+    const Vec2Int pixels = glm::max(Vec2Int(glm::round(rect.Size * scale)), Vec2Int(1));
     if (_target && _target->Descriptor().Size != pixels)
         Destroy(_target);
     if (_isDirty || !_target)
         Render(pixels);
-    Gui::DrawTexture(rect, _target);
+    Gui::DrawTexture({glm::round(rect.Min * scale) / scale, Vec2(pixels) / scale}, _target);
     DrawLabels(rect, style);
 }
 
