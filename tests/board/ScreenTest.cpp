@@ -70,6 +70,8 @@ TEST_F(ScreenTest, AToggleAndATextFieldSurviveARestart) {
     StartScene(Kit + R"(
 is-on: { type: ReceiverNode, From: [{ type: PlayerPrefsBoolGetterNode, Key: Test, Default: true }, switched] }
 switched: { type: SenderNode, Value: { type: PlayerPrefsBoolSetterNode, Key: Test } }
+remember: { type: PlayerPrefsBoolSetterNode, Key: TestSettled }
+settled: { type: DelayNode, From: { type: InitNode }, Out: remember }
 
 test-scene:
   use: screen
@@ -89,6 +91,7 @@ test-scene:
     Type("Bob");
 
     Start();
+    EXPECT_EQ(Engine::Preferences::GetInt("TestSettled"), 1);
     EXPECT_FALSE(Find<Engine::Toggle>("switch")->IsOn());
     EXPECT_EQ(TextOf("field"), "Bob");
     Tap("switch");

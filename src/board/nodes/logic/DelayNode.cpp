@@ -1,5 +1,7 @@
 #include "board/nodes/logic/DelayNode.h"
 
+#include "engine/os/Application.h"
+
 namespace HVUtils::Board {
 
 void DelayNode::Describe(TypeBuilder<DelayNode>& type) {
@@ -33,6 +35,12 @@ Task<> DelayNode::DelayTask(Scope scope, Value value, Ref<DelayState> state) {
     // The end of `InProgress` may have taken the input away, and nothing would turn `Out` off again.
     if (!state->Cancellation.IsCancelled())
         Out.Activate(scope, value);
+}
+
+void DelayNode::OnDestroy() {
+    // At the end of the run the targets are half gone, and one that stores a preference would overwrite it.
+    if (!Engine::Application::IsQuitting())
+        CancelAll();
 }
 
 void DelayNode::CancelAll() {

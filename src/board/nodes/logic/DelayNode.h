@@ -25,7 +25,7 @@ private:
         bool IsCompleted = false;
     };
 
-    void OnDestroy() override { CancelAll(); }
+    void OnDestroy() override;
 
     Task<> DelayTask(Scope scope, Value value, Ref<DelayState> state);
     void CancelAll();
