@@ -24,12 +24,12 @@ struct Listener : Base {
     unsigned Sum = 0;
 };
 
-struct NumberNode final : Listener<Board::ActionNode> {
-    void OnPortActivated(const Scope&, int, const Value& arg) override { OnNumber(arg.Get<int>()); }
+struct NumberNode final : Listener<Board::ValueNode<int>> {
+    void OnValue(const Scope&, const int& number) override { OnNumber(number); }
 };
 
-struct RecordNode final : Listener<Board::ActionNode> {
-    void OnPortActivated(const Scope&, int, const Value& arg) override { OnRecord(arg.Get<Ref<Record>>()); }
+struct RecordNode final : Listener<Board::ValueNode<Ref<Record>>> {
+    void OnValue(const Scope&, const Ref<Record>& record) override { OnRecord(record); }
 };
 
 using Handler = Listener<Trackable>;

@@ -110,6 +110,12 @@ public:
         return TryGet<T>().has_value();
     }
 
+    /// What it holds, without a copy; null unless that is exactly a `T`. Handles are held as `Handle<Trackable>`.
+    template <class T>
+    const T* Stored() const {
+        return _type == &Detail::ValueStorage<T>::Type ? &Detail::ValueStorage<T>::Read(_storage) : nullptr;
+    }
+
     /// The number of the member, if it holds one of any enumeration.
     std::optional<int> EnumNumber() const;
 
@@ -133,11 +139,6 @@ private:
     void Store(const T& value) {
         Detail::ValueStorage<T>::Create(_storage, value);
         _type = &Detail::ValueStorage<T>::Type;
-    }
-
-    template <class T>
-    const T* Stored() const {
-        return _type == &Detail::ValueStorage<T>::Type ? &Detail::ValueStorage<T>::Read(_storage) : nullptr;
     }
 
     void CopyFrom(const Value& other) {

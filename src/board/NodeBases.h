@@ -34,6 +34,10 @@ template <class T, Mismatch OnMismatch = Mismatch::Throw>
 class ValueNode : public Node {
 public:
     void OnPortActivated(const Scope& scope, int, const Value& arg) override {
+        if constexpr (IsRef<T>) // Copying it would cost more than the whole activation.
+            if (const T* exact = arg.Stored<T>())
+                return OnValue(scope, *exact);
+
         if constexpr (OnMismatch == Mismatch::Throw)
             OnValue(scope, arg.Get<T>());
         else if (const std::optional<T> value = arg.TryGet<T>())

@@ -34,7 +34,8 @@ private:
 };
 
 /// A node's outgoing port. It calls its targets in order, depth first, and does not remember whether it is active. What
-/// a target throws ends the walk and reaches whoever started the activation.
+/// a target throws ends the walk and reaches whoever started the activation. The scope and the value are passed on by
+/// reference: pass a copy of anything that re-entrance could change.
 class Output {
 public:
     void Activate(const Scope& scope, const Value& value = {});
