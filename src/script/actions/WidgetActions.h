@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
+#include "script/execution/ObservableSelectorExecutable.h"
+
+// Actions on the UI's standard buttons and text inputs.
+namespace HVUtils::Scripting::inline Execution {
+
+class WaitButtonClickExecutable final : public IExecutable {
+public:
+    explicit WaitButtonClickExecutable(const Handle<Engine::Button>& button) : _button(button) {}
+
+    void OnEnter() override;
+    ExecutionStatus Update() override { return _status; }
+    void OnExit() override;
+
+private:
+    void OnButtonClick();
+
+    Handle<Engine::Button> _button;
+    ExecutionStatus _status = ExecutionStatus::InProgress;
+};
+
+/// Keeps a button from being used while it runs, and then gives it back the state that it had on entry.
+template <class Button = Engine::Button>
+class DisableButtonExecutable final : public IExecutable {
+public:
+    explicit DisableButtonExecutable(const Handle<Button>& button) : _button(button) {}
+
+    void OnEnter() override {
+        _initialInteractable = _button->IsInteractable();
+        _button->SetInteractable(false);
+    }
+
+    ExecutionStatus Update() override { return ExecutionStatus::InProgress; }
+
+    void OnExit() override {
+        if (_button)
+            _button->SetInteractable(_initialInteractable);
+    }
+
+private:
+    Handle<Button> _button;
+    bool _initialInteractable = false;
+};
+
+/// Succeeds at an update at which the input's text is valid.
+class WaitValidTextInputExecutable final : public IExecutable {
+public:
+    using Validator = std::function<bool(const std::string&)>;
+
+    WaitValidTextInputExecutable(const Handle<Engine::TextInput>& inputField, Validator validator)
+        : _inputField(inputField), _inputIsValid(std::move(validator)) {}
+
+    ExecutionStatus Update() override {
+        return _inputIsValid(_inputField->Text()) ? ExecutionStatus::Success : ExecutionStatus::InProgress;
+    }
+
+private:
+    Handle<Engine::TextInput> _inputField;
+    Validator _inputIsValid;
+};
+
+} // namespace HVUtils::Scripting::inline Execution
+
+namespace HVUtils::Scripting::inline Actions {
+
+using WaitButtonClickAction = PerItemAction<Wait::First, Engine::Button, WaitButtonClickExecutable>;
+using DisableButtonAction = PerItemAction<Wait::All, Engine::Button, DisableButtonExecutable<>>;
+
+struct WaitTextInputAction final : PerItemAction<Wait::First, Engine::TextInput, WaitValidTextInputExecutable,
+                                                 WaitValidTextInputExecutable::Validator> {
+    WaitTextInputAction(Ref<Tags::ISelector<Engine::TextInput>> inputSelector, int minCharacters);
+};
+
+} // namespace HVUtils::Scripting::inline Actions

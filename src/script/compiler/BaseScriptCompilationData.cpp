@@ -1,0 +1,89 @@
+#include "script/compiler/BaseScriptCompilationData.h"
+
+#include "script/compiler/ArgumentVisitors.h"
+#include "script/compiler/CompilerException.h"
+#include "script/parsing/ScriptParser.h"
+
+namespace HVUtils::Scripting {
+namespace {
+
+template <class T>
+Handle<T> FindByName(const List<Handle<T>>& items, std::string_view name) {
+    const auto item = std::ranges::find_if(items, [&](const Handle<T>& each) { return each->Name() == name; });
+    return item == items.end() ? nullptr : *item;
+}
+
+template <class T>
+std::string CollectionHelpText(std::string_view typeName, const List<Handle<T>>& items) {
+    std::string text = Format("Available {0}(s):\n", typeName);
+    for (const Handle<T>& item : items)
+        text += Format("- {}\n", item->Name());
+    return text;
+}
+
+} // namespace
+
+void BaseScriptCompilationData::Describe(TypeBuilder<BaseScriptCompilationData>& type) {
+    type.Field("Variables", &BaseScriptCompilationData::Variables);
+    type.Field("Events", &BaseScriptCompilationData::Events);
+    type.Field("TagIndex", &BaseScriptCompilationData::TagIndex).Required();
+}
+
+void BaseScriptCompilationData::OnLoaded() {
+    _converters = {MakeRef<FloatArgumentVisitor>(), MakeRef<StringArgumentVisitor>(),
+                   MakeRef<TagTableEntryArgumentVisitor>(TagIndex), MakeRef<EventArgumentVisitor>(this),
+                   MakeRef<VariableArgumentVisitor>(this)};
+    InitActions();
+}
+
+Ref<IAction> BaseScriptCompilationData::Compile(std::string_view source) const {
+    ActionExpressionCompiler compiler(*this);
+    return ScriptParser(source).ReadScript()->AcceptVisitor(compiler);
+}
+
+Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression& expression) const {
+    const auto* overloads = _definitions.Find(expression.Name());
+    if (!overloads)
+        throw CompilerException(expression, "Unknown action: " + expression.Name(), AvailableActionsHelpText());
+    if (overloads->Count() == 1)
+        return overloads->front()->Construct(expression);
+
+    for (const Ref<IGenericActionFactory>& overload : *overloads) {
+        try {
+            return overload->Construct(expression);
+        } catch (const std::exception&) {
+            // That is how an overload declines.
+        }
+    }
+    throw CompilerException(expression, "No overload found for action " + expression.Name(), AvailableActionsHelpText());
+}
+
+void BaseScriptCompilationData::AddOverload(const std::string& actionName,
+                                            Ref<IGenericActionFactory> genericActionFactory) {
+    _definitions[actionName].push_back(std::move(genericActionFactory));
+}
+
+VariableArgument BaseScriptCompilationData::GetVariableByName(std::string_view variableName) const {
+    return FindByName(Variables, variableName);
+}
+
+EventArgument BaseScriptCompilationData::GetGameEventByName(std::string_view eventName) const {
+    return FindByName(Events, eventName);
+}
+
+std::string BaseScriptCompilationData::AvailableEventsHelpText() const {
+    return CollectionHelpText("HVUtils.Events.BaseGameEvent", Events);
+}
+
+std::string BaseScriptCompilationData::AvailableVariablesHelpText() const {
+    return CollectionHelpText("HVUtils.Binding.Variable", Variables);
+}
+
+std::string BaseScriptCompilationData::AvailableActionsHelpText() const {
+    std::string text = "Available actions:\n";
+    for (const auto& [name, overloads] : _definitions)
+        text += Format("- {}\n", name);
+    return text;
+}
+
+} // namespace HVUtils::Scripting
