@@ -4,6 +4,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/debugger/Debugger.h"
+#include "model/ModelTypes.h"
+#include "network/NetworkTypes.h"
 #include "toolkit/ToolkitTypes.h"
 
 namespace App {
@@ -11,7 +13,9 @@ namespace App {
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     HVUtils::Board::RegisterBoardTypes(types);
+    RegisterNetworkTypes(types);
     RegisterToolkitTypes(types);
+    RegisterModelTypes(types);
 
     // Made early, so that its copy of the log includes the scene's start.
     types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });

@@ -18,7 +18,8 @@ TargetingMatchType SlotTargetingMatchType(const Ref<SlotModel>& subjectSlot, Sid
     const auto area = [&](bool allowed, bool (*inArea)(Vec2Int, Vec2Int)) {
         if (!allowed)
             return Denied;
-        const bool reached = selectedTargetSlot && inArea(subjectSlot->LocalPosition, selectedTargetSlot->LocalPosition);
+        const bool reached =
+            selectedTargetSlot && inArea(subjectSlot->LocalPosition, selectedTargetSlot->LocalPosition);
         return reached ? Selected : Selectable;
     };
 

@@ -106,7 +106,8 @@ Ref<UnitModel> UnitCollectionData::TryGetWithCosmetics(UnitBase unitBase, const 
     return TryGetAtLevel(unitBase, 1, unitCosmetics);
 }
 
-Ref<UnitModel> UnitCollectionData::TryGetAtLevel(UnitBase unitBase, int level, const UnitCosmetics& unitCosmetics) const {
+Ref<UnitModel> UnitCollectionData::TryGetAtLevel(UnitBase unitBase, int level,
+                                                 const UnitCosmetics& unitCosmetics) const {
     const auto entry = _unitsByBase.find({unitBase, level});
     return entry == _unitsByBase.end() ? nullptr : entry->second->WithCosmetics(unitCosmetics);
 }

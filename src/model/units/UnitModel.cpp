@@ -27,7 +27,8 @@ Ref<Protocol::UnitState> UnitModel::CreateDefaultState() const {
 
 Handle<UnitAppearanceData> UnitModel::TryFindAppearanceWithCosmetics(const UnitCosmetics& unitCosmetics) const {
     for (const Handle<UnitAppearanceData>& appearance : _appearances)
-        if (const int id = appearance->UnitCosmeticCondition; id > 0 && unitCosmetics.Contains(Protocol::UnitCosmeticId(id)))
+        if (const int id = appearance->UnitCosmeticCondition;
+            id > 0 && unitCosmetics.Contains(Protocol::UnitCosmeticId(id)))
             return appearance;
     return nullptr;
 }

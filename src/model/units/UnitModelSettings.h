@@ -13,7 +13,8 @@ class UnitModelSettings final : public Component {
 public:
     static void Describe(TypeBuilder<UnitModelSettings>& type);
 
-    /// Without a material the defaults come back; so does the scale for a factor of 0 or less. The colour is not applied.
+    /// Without a material the defaults come back; so does the scale for a factor of 0 or less. The colour is not
+    /// applied.
     void SetupModelSettings(Color modelMaterialColor, const Handle<Engine::Material>& material, bool useOriginalTexture,
                             float scaleFactor);
     void SetDefault();

@@ -42,8 +42,9 @@ Task<AuthServerResult> AuthService::RequestAuthServer(AuthServer authServer, std
         request.Headers.emplace_back("x-build-guid", Platform::BuildId());
         request.Headers.emplace_back("x-platform", platform);
     }
-    Log::Info("[AuthService] Connecting to {} ({}) x-meta-version: {} x-app-version: {} x-build-guid: {} x-platform: {}",
-              authServer.Name, authServer.Url, version, Platform::Version(), Platform::BuildId(), platform);
+    Log::Info(
+        "[AuthService] Connecting to {} ({}) x-meta-version: {} x-app-version: {} x-build-guid: {} x-platform: {}",
+        authServer.Name, authServer.Url, version, Platform::Version(), Platform::BuildId(), platform);
 
     const HttpResponse response = co_await Http::Post(request, cancellationToken);
     if (response.Result != HttpResult::Success) {

@@ -38,12 +38,15 @@ struct ParallelAllAction final : BlockAction {
 
 struct ParallelUntilFirstAction final : BlockAction {
     using BlockAction::BlockAction;
-    Ref<IExecutable> CreateExecutable() const override { return MakeRef<WaitFirstParallelExecutable>(CreateChildren()); }
+    Ref<IExecutable> CreateExecutable() const override {
+        return MakeRef<WaitFirstParallelExecutable>(CreateChildren());
+    }
 };
 
 class DoWhileAction final : public IAction {
 public:
-    DoWhileAction(Ref<IAction> action, Ref<IAction> condition) : _action(std::move(action)), _while(std::move(condition)) {}
+    DoWhileAction(Ref<IAction> action, Ref<IAction> condition)
+        : _action(std::move(action)), _while(std::move(condition)) {}
 
     Ref<IExecutable> CreateExecutable() const override {
         const Ref<IExecutable> condition = _while->CreateExecutable();

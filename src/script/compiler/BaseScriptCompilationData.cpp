@@ -55,7 +55,8 @@ Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression&
             // That is how an overload declines.
         }
     }
-    throw CompilerException(expression, "No overload found for action " + expression.Name(), AvailableActionsHelpText());
+    throw CompilerException(expression, "No overload found for action " + expression.Name(),
+                            AvailableActionsHelpText());
 }
 
 void BaseScriptCompilationData::AddOverload(const std::string& actionName,

@@ -62,7 +62,8 @@ protected:
 private:
     template <class Action, class... Ts>
     void AddDeduced(const std::string& actionName, std::function<Action(Ts...)> factory) {
-        AddOverload(actionName, MakeRef<ActionFactory<Ts...>>(std::move(factory), std::get<Converter<Ts>>(_converters)...));
+        AddOverload(actionName,
+                    MakeRef<ActionFactory<Ts...>>(std::move(factory), std::get<Converter<Ts>>(_converters)...));
     }
 
     std::string AvailableActionsHelpText() const;

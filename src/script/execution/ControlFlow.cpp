@@ -123,7 +123,8 @@ ExecutionStatus UpdateWhileExecutable::Update() {
     }
     if (_state == State::ConditionInProgressActionInProgress)
         if (const ExecutionStatus action = Checked(_action->Update()); action != InProgress)
-            LeaveActionFor(action == Success ? State::ConditionInProgressActionCompleted : State::ConditionOrActionFailed);
+            LeaveActionFor(action == Success ? State::ConditionInProgressActionCompleted
+                                             : State::ConditionOrActionFailed);
     return _state == State::ConditionOrActionFailed ? Fail : InProgress;
 }
 

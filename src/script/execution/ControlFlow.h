@@ -75,7 +75,8 @@ public:
     ExecutionStatus Update() override;
 };
 
-/// Runs the action, at most once, for as long as the condition runs. Ends as the condition does, or when the action fails.
+/// Runs the action, at most once, for as long as the condition runs. Ends as the condition does, or when the action
+/// fails.
 class UpdateWhileExecutable final : public IExecutable {
 public:
     UpdateWhileExecutable(Ref<IExecutable> condition, Ref<IExecutable> action)

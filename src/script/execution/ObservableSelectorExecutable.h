@@ -28,7 +28,8 @@ public:
     }
 
     ObservableSelectorExecutable(Selector selector, Factory factory, bool stopOnItemSuccess)
-        : _selector(std::move(selector)), _executableFactory(std::move(factory)), _stopOnItemSuccess(stopOnItemSuccess) {}
+        : _selector(std::move(selector)), _executableFactory(std::move(factory)),
+          _stopOnItemSuccess(stopOnItemSuccess) {}
 
     void OnEnter() override {
         _selector->SetSelectionObserver(this);

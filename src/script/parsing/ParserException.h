@@ -17,7 +17,8 @@ struct ParserException : Exception {
 
 /// Its position is that of the source's last byte: -1 for an empty source.
 struct EofParserException : ParserException {
-    explicit EofParserException(std::string_view source) : ParserException(static_cast<int>(source.size()) - 1, "EOF") {}
+    explicit EofParserException(std::string_view source)
+        : ParserException(static_cast<int>(source.size()) - 1, "EOF") {}
 };
 
 /// The line, counted from 1, that a position lies on.

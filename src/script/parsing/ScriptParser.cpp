@@ -82,7 +82,8 @@ Ref<WhileActionExpression> ScriptParser::ReadWhileActionExpression() {
     return loop;
 }
 
-Ref<KeywordPrefixedActionExpression> ScriptParser::ReadKeywordPrefixedActionExpression(std::string_view expectedKeyword) {
+Ref<KeywordPrefixedActionExpression>
+ScriptParser::ReadKeywordPrefixedActionExpression(std::string_view expectedKeyword) {
     const auto prefixed = MakeRef<KeywordPrefixedActionExpression>();
     prefixed->Keyword = ReadKeyword(expectedKeyword);
     prefixed->Inner = ReadAnyActionExpression();

@@ -81,8 +81,8 @@ void TextParser::SkipOneOrMoreChar(std::string_view charset) {
 void TextParser::ReadOneOrMoreChar(std::string_view firstLetterCharset, std::string_view charset, std::string& to) {
     const std::string_view first = TakeChar();
     if (!IsIn(firstLetterCharset, first))
-        throw Error(
-            Format("Expected something containing symbols '{}', got '{}'", Escaped(firstLetterCharset), Escaped(first)));
+        throw Error(Format("Expected something containing symbols '{}', got '{}'", Escaped(firstLetterCharset),
+                           Escaped(first)));
     to += first;
     ReadCharsMaybe(charset, to, LongestRun);
 }
@@ -90,7 +90,8 @@ void TextParser::ReadOneOrMoreChar(std::string_view firstLetterCharset, std::str
 void TextParser::SkipExact(std::string_view value) {
     for (TextParser expected(value); !expected.IsEnd();)
         if (const std::string_view taken = TakeChar(); taken != expected.TakeChar())
-            throw Error(Format("Unexpected symbol '{}' while parsing exact literal '{}'", Escaped(taken), Escaped(value)));
+            throw Error(
+                Format("Unexpected symbol '{}' while parsing exact literal '{}'", Escaped(taken), Escaped(value)));
 }
 
 void TextParser::SkipExact(char expected) {

@@ -102,7 +102,8 @@ bool Check(std::string_view condition, const OrderedMap<std::string, float>& sta
             Log::Warning("Invalid expression condition {}", condition);
             return true;
         }
-        const auto entry = std::ranges::find_if(state, [&](const auto& named) { return named.first == expression->Lhs; });
+        const auto entry =
+            std::ranges::find_if(state, [&](const auto& named) { return named.first == expression->Lhs; });
         if (entry == state.end())
             Log::Warning("Invalid parameter {} in condition {}", expression->Lhs, condition);
         else if (!expression->HoldsFor(entry->second))
