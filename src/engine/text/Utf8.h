@@ -14,4 +14,7 @@ std::string EncodeUtf8(std::u32string_view characters);
 /// True for control and formatting characters, which have no shape.
 bool IsInvisible(char32_t character);
 
+bool IsLetterOrDigit(char32_t character);
+char32_t ToLower(char32_t character);
+
 } // namespace Engine

@@ -1,0 +1,53 @@
+#include "toolkit/resources/FlyAnimationResourceSpawnerController.h"
+
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace ResourceAnimation {
+
+using Spawner = FlyAnimationResourceSpawnerController;
+
+void Spawner::Describe(TypeBuilder<Spawner>& type) {
+    type.Field("Node", &Spawner::Node).Required();
+    type.Field("ItemTemplate", &Spawner::ItemTemplate).Required();
+    type.Field("Target", &Spawner::Target);
+    type.Field("InitialVelocityFrom", &Spawner::InitialVelocityFrom);
+    type.Field("InitialVelocityTo", &Spawner::InitialVelocityTo);
+}
+
+Spawner::FlyAnimationResourceSpawnerController()
+    : _pool({
+          .Create =
+              [this] { return Instantiate(ItemTemplate, GetComponentInParent<Engine::Canvas>()->GetTransform()); },
+          .OnGet = [](const Handle<Item>& item) { item->GetGameObject().SetActive(true); },
+          .OnRelease = [](const Handle<Item>& item) { item->GetGameObject().SetActive(false); },
+      }) {}
+
+void Spawner::OnDisable() {
+    if (Node)
+        Node->Unsubscribe(this);
+}
+
+void Spawner::StartResourceItemAnimation(int amount, Callback<int> completedCallback) {
+    if (!Target) {
+        Log::Warning(GetGameObject(),
+                     "[FlyAnimationResourceSpawnerController] Target is not set, not playing resource animation");
+        return completedCallback(amount);
+    }
+
+    Vec3 velocity;
+    for (int axis = 0; axis < 3; ++axis)
+        velocity[axis] = Random::Range(InitialVelocityFrom[axis], InitialVelocityTo[axis]);
+
+    const Handle<Item> item = _pool.Get();
+    item->GetTransform().SetPosition(GetTransform().Position());
+    item->SetTarget(Target);
+    item->SetVelocity(velocity * Engine::Canvas::ScaleFactor()); // Authored in layout units, flown in pixels.
+    item->SetAnimationCompletedCallback({this, [=, this] {
+                                             completedCallback(amount);
+                                             _pool.Release(item);
+                                         }});
+}
+
+} // namespace ResourceAnimation
