@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "battle/BattleTypes.h"
 #include "board/BoardTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNetworkTypes(types);
     RegisterToolkitTypes(types);
     RegisterModelTypes(types);
+    RegisterBattleTypes(types);
 
     // Made early, so that its copy of the log includes the scene's start.
     types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });
