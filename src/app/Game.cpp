@@ -5,6 +5,8 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
+#include "network/login/AuthService.h"
+#include "standin/server/Server.h"
 
 #include <chrono>
 #include <thread>
@@ -15,6 +17,15 @@ using namespace Engine;
 
 Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Settings) {
     RegisterGameTypes(_runtime.Types());
+    if (!_options.AuthUrl.empty()) {
+        Login::DefaultAuthServer() = {"Auth service", _options.AuthUrl};
+    } else if (!_options.CheckData) {
+        const Settings& settings = _options.Settings;
+        _standIn = MakeRef<Standin::Server>(
+            Standin::Server::Settings{settings.DataDir, settings.StateDir, settings.TimeSource});
+        Login::DefaultAuthServer() = {"Stand-in", _standIn->AuthUrl()};
+        FrameLoop::On(Phase::Events).Subscribe([this] { _standIn->Poll(); });
+    }
 }
 
 void Game::Start() {
@@ -25,6 +36,7 @@ void Game::Start() {
 
 void Game::CheckData() {
     Load(true);
+    Standin::Server::CheckData(_options.Settings.DataDir);
 }
 
 void Game::Load(bool thorough) {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "app/Options.h"
+#include "base/Ref.h"
 #include "engine/Runtime.h"
+
+namespace Standin {
+class Server;
+}
 
 namespace App {
 
@@ -9,6 +14,9 @@ namespace App {
 class Game {
 public:
     explicit Game(Options options);
+
+    /// The server in this process. Throws when the options name another.
+    Standin::Server& StandIn() const { return *_standIn; }
 
     /// Takes further types until the game starts.
     TypeRegistry& Types() { return _runtime.Types(); }
@@ -26,6 +34,7 @@ private:
     void Load(bool thorough);
 
     Options _options;
+    Ref<Standin::Server> _standIn;
     Engine::Runtime _runtime;
 };
 

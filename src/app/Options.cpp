@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "base/Strings.h"
+#include "engine/os/Folders.h"
 #include "engine/os/Platform.h"
 #include "engine/text/Localization.h"
 
@@ -8,15 +9,6 @@
 
 namespace App {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path DefaultStateDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return fs::path(data) / "tarnwick";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/tarnwick";
-}
 
 Vec2Int ParseSize(const std::string& text) {
     const auto sides = Strings::Split(text, 'x');
@@ -35,20 +27,11 @@ std::vector<std::string> LocaleCodes() {
 
 } // namespace
 
-fs::path DefaultDataDir() {
-    for (fs::path folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {
-        folder = folder.parent_path();
-        if (fs::exists(folder / "data/scene.yaml"))
-            return folder / "data";
-    }
-    return "data";
-}
-
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     Options options;
     Engine::Settings& settings = options.Settings;
-    settings.DataDir = DefaultDataDir();
-    settings.StateDir = DefaultStateDir();
+    settings.DataDir = Engine::DefaultDataDir();
+    settings.StateDir = Engine::DefaultStateDir();
 
     CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
     parser.set_version_flag("--version", "Tarnwick " + Engine::Platform::Version());
@@ -64,6 +47,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         ->option_text("CODE");
     parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
     parser.add_option("--state-dir", settings.StateDir, "Where preferences and progress are kept")->option_text("DIR");
+    parser.add_option("--auth-url", options.AuthUrl, "Log in there, not at the built-in server")->option_text("URL");
     parser.add_flag("--check-data", options.CheckData, "Load all data, report every mistake and exit");
     parser.add_option("link", settings.DeepLink, "A deep link, as in tarnwick://app?screen=shop");
 

@@ -14,6 +14,8 @@ struct Options {
     std::optional<int> Frames;
     std::filesystem::path Screenshot;
     bool CheckData = false;
+    /// Empty starts the stand-in server in this process.
+    std::string AuthUrl;
 
     /// Not on the command line: tests add files to the data, and open a scene of their own.
     List<DataFile> ExtraData;
@@ -22,8 +24,5 @@ struct Options {
 
 /// The options, or the exit code when there is nothing to run (--help, a mistake).
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv);
-
-/// The `data` folder of the tree that the running program was built in.
-std::filesystem::path DefaultDataDir();
 
 } // namespace App

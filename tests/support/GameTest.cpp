@@ -2,12 +2,14 @@
 
 #include "base/Strings.h"
 #include "engine/os/Display.h"
+#include "engine/os/Folders.h"
 #include "engine/os/Window.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "standin/server/Server.h"
 #include "support/OtherThreads.h"
 
 using namespace Engine;
@@ -25,7 +27,7 @@ const char* ShotsFolder() {
 
 GameTest::GameTest() {
     Options.Settings = {
-        .DataDir = App::DefaultDataDir(), .StateDir = StateDir.Path(), .Headless = true, .TimeSource = &TestClock};
+        .DataDir = Engine::DefaultDataDir(), .StateDir = StateDir.Path(), .Headless = true, .TimeSource = &TestClock};
 }
 
 void GameTest::TearDown() {
@@ -41,6 +43,10 @@ void GameTest::Start() {
     _game.emplace(Options);
     RegisterTypes(_game->Types());
     Random::Seed(1);
+    if (Options.AuthUrl.empty()) {
+        StandIn().Seed(1);
+        PrepareServer(StandIn());
+    }
     RenderPipeline::Current().DrawsEveryFrame = false;
     _game->Start();
     Step();

@@ -36,6 +36,10 @@ protected:
     /// For a test's own component types.
     virtual void RegisterTypes(TypeRegistry&) {}
 
+    /// Called just before the game starts, when the server is seeded and nobody has tried to log in.
+    virtual void PrepareServer(Standin::Server&) {}
+    Standin::Server& StandIn() { return _game.value().StandIn(); }
+
     void Step(int frames = 1);
     void Advance(double seconds);
     void WaitUntil(const std::function<bool()>& condition, double seconds = Patience,

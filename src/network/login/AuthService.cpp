@@ -1,6 +1,7 @@
 #include "network/login/AuthService.h"
 
 #include "base/Log.h"
+#include "base/PerRun.h"
 #include "base/Strings.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/net/Http.h"
@@ -26,6 +27,11 @@ LoginErrorCode ErrorCodeOf(HttpResult result) {
 }
 
 } // namespace
+
+AuthServerData& DefaultAuthServer() {
+    struct Chosen : AuthServerData {};
+    return PerRun<Chosen>();
+}
 
 void AuthServerData::Describe(TypeBuilder<AuthServerData>& type) {
     type.Field("Name", &AuthServerData::Name);

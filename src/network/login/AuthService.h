@@ -26,6 +26,9 @@ struct AuthServerData {
     std::string Url;
 };
 
+/// The auth service that the application has chosen for this run. It stands for an entry in the data that has no URL.
+AuthServerData& DefaultAuthServer();
+
 struct AuthServerResult {
     /// The session token: never log it.
     std::string token;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace Standin {
+
+/// A way for logins to fail, on a test's request. For an auth service that cannot be reached, stop the server.
+NAMED_ENUM(LoginFault, None, AuthErrorStatus, AuthOversizedReply, AuthEmptyReply, AuthBlankReply, AuthGarbledReply,
+           Disconnect, Silence, Unauthorized, VersionMismatch, AuthFailed, TemporarilyDisabled);
+
+} // namespace Standin

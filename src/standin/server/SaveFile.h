@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standin/server/content/FieldData.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace Standin {
+
+/// What is kept of one player: a YAML file with a section for each part of the server that has something to keep.
+class SaveFile {
+public:
+    /// Throws if the file is there and cannot be read.
+    explicit SaveFile(const std::filesystem::path& path);
+    SaveFile(const SaveFile&) = delete;
+
+    /// The one object of that name; zero and empty if it was never saved. Throws if what was saved is no `T`.
+    template <class T>
+    T& Section(const std::string& name) {
+        if (!_sections.contains(name)) {
+            const auto value = std::make_shared<T>();
+            const DataNode* saved = _loaded.Find(name);
+            ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value);
+            _sections[name] = {value, [value] { return WriteData(*value); }};
+        }
+        return *static_cast<T*>(_sections[name].Value.get());
+    }
+
+    /// Writes the file if a section has changed.
+    void Save();
+    /// Ends the life of every section.
+    void Clear();
+
+private:
+    struct Kept {
+        std::shared_ptr<void> Value;
+        std::function<std::string()> Write;
+    };
+
+    std::string _path;
+    std::string _text;
+    DataNode _loaded;
+    std::map<std::string, Kept> _sections;
+};
+
+} // namespace Standin

@@ -1,0 +1,159 @@
+#include "standin/server/Server.h"
+
+#include "base/Log.h"
+#include "engine/os/Files.h"
+#include "protocol/messages/Errors.h"
+#include "protocol/messages/Login.h"
+#include "standin/server/Session.h"
+#include "standin/server/net/AuthEndpoint.h"
+
+namespace Standin {
+
+using namespace Protocol;
+
+namespace {
+
+constexpr std::string_view Marker = "!!VOLKEN";
+constexpr double SecondsToLogIn = 60;
+constexpr size_t MaxVisitors = 64;
+
+std::optional<AuthErrorCode> RefusalFor(LoginFault fault) {
+    switch (fault) {
+    case LoginFault::Unauthorized:
+        return AuthErrorCode::UNAUTHORIZED;
+    case LoginFault::VersionMismatch:
+        return AuthErrorCode::VERSION_MISMATCH;
+    case LoginFault::AuthFailed:
+        return AuthErrorCode::AUTH_FAILED;
+    case LoginFault::TemporarilyDisabled:
+        return AuthErrorCode::TEMPORARY_DISABLED;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Refuse(Link& link, AuthErrorCode code) {
+    Builder builder(16);
+    link.Send(Messages::Encode(S2CAuthError{.code = code}, builder));
+    link.Flush(0);
+    link.Close();
+}
+
+} // namespace
+
+void Server::CheckData(const std::filesystem::path& dataDir) {
+    CheckContent(Content(dataDir / "server"));
+}
+
+Server::Server(Settings settings)
+    : _settings(std::move(settings)),
+      _content(std::make_unique<Content>(_settings.DataDir / "server")), _world{*_content,
+                                                                                *_settings.TimeSource,
+                                                                                Dice(std::random_device()()),
+                                                                                {}} {
+    Start();
+}
+
+Server::~Server() = default;
+
+std::string Server::AuthUrl() const {
+    return Format("http://127.0.0.1:{}/auth", _settings.AuthPort);
+}
+
+void Server::Start() {
+    Stop();
+    _listener = std::make_unique<Listener>();
+    _auth = std::make_unique<AuthEndpoint>(_settings.AuthPort, Format("127.0.0.1:{}", _listener->Port()), _fault);
+    _settings.AuthPort = _auth->Port();
+}
+
+void Server::Stop() {
+    CutLinks();
+    _auth.reset();
+    _listener.reset();
+}
+
+void Server::CutLinks() {
+    _sessions.clear();
+    _visitors.clear();
+}
+
+Session& Server::Player() const {
+    if (_sessions.empty())
+        throw InvalidOperationError("Nobody is logged in.");
+    return *_sessions.begin()->second;
+}
+
+void Server::Poll() {
+    if (!_auth)
+        return;
+    const double now = _world.Clock.Monotonic();
+    while (std::unique_ptr<Link> link = _listener->Accept())
+        if (_visitors.size() < MaxVisitors)
+            _visitors.push_back({std::move(link), now + SecondsToLogIn});
+
+    for (Visitor& visitor : _visitors) {
+        try {
+            Serve(visitor);
+        } catch (const std::exception& error) {
+            Log::Warning("[Stand-in] Dropped a login: {}", DescribeException(error));
+            visitor.Link.reset();
+        }
+    }
+    std::erase_if(_visitors,
+                  [&](const Visitor& one) { return !one.Link || !one.Link->IsOpen() || now > one.Deadline; });
+
+    for (const auto& entry : _sessions)
+        if (!Log::Guard(nullptr, [&] { entry.second->Poll(); }))
+            entry.second->Close();
+    std::erase_if(_sessions, [](const auto& entry) { return !entry.second->IsOpen(); });
+}
+
+void Server::Serve(Visitor& visitor) {
+    while (const std::optional<Payload> payload = visitor.Link->Receive()) {
+        if (!std::exchange(visitor.SentMarker, true)) {
+            if (!std::ranges::equal(*payload, Marker))
+                throw FormatError("the link does not begin with the marker");
+            continue;
+        }
+        // A client may send requests as soon as it is connected. They are ignored until it has logged in.
+        Reader reader(*payload);
+        if (static_cast<MessageType>(reader.ReadVarInt()) == MessageType::C2S_HELLO)
+            LogIn(visitor, *C2SHello::ReadFrom(reader));
+        return;
+    }
+}
+
+void Server::LogIn(Visitor& visitor, const C2SHello& hello) {
+    if (_fault == LoginFault::Silence)
+        return;
+    if (_fault == LoginFault::Disconnect)
+        return visitor.Link->Close();
+    if (const std::optional<AuthErrorCode> code = RefusalFor(_fault))
+        return Refuse(*visitor.Link, *code);
+
+    const std::optional<std::string> key = hello.token ? _auth->Redeem(*hello.token) : std::nullopt;
+    if (!key)
+        return Refuse(*visitor.Link, AuthErrorCode::UNAUTHORIZED);
+    if (hello.version != _content->Meta.version)
+        return Refuse(*visitor.Link, AuthErrorCode::VERSION_MISMATCH);
+
+    // A profile is played from one place at a time.
+    _sessions.erase(*key);
+    std::unique_ptr<Session> session = OpenSession(*key, hello);
+    session->Greet(std::move(visitor.Link));
+    _sessions[*key] = std::move(session);
+}
+
+std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, const C2SHello& hello) {
+    const std::filesystem::path file = _settings.StateDir / "server" / (profileKey + ".yml");
+    try {
+        return std::make_unique<Session>(_world, file, hello);
+    } catch (const std::exception& error) {
+        if (!Engine::Files::SetAside(file, error.what()))
+            throw;
+        return std::make_unique<Session>(_world, file, hello);
+    }
+}
+
+} // namespace Standin

@@ -1,0 +1,122 @@
+#include "standin/server/content/Content.h"
+
+#include "engine/os/Files.h"
+#include "standin/server/content/FieldData.h"
+
+#include <set>
+
+namespace Standin {
+
+using namespace Protocol;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The top-level entries of all files as one map. Its locations point into `names`.
+DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names) {
+    DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
+    for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+        if (path.extension() != ".yml")
+            continue;
+        const std::string& name = names.emplace_back(folder.filename() / path.filename());
+        for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name);
+             const DataNode& entry : file.Entries()) {
+            if (const DataNode* earlier = all.Find(entry.Key))
+                entry.Fail("'{}' is already given at {}", entry.Key, earlier->Location);
+            all.Children.push_back(entry);
+        }
+    }
+    return all;
+}
+
+Ref<PublicMeta> PublicPartOf(const Meta& meta) {
+    return MakeRef<PublicMeta>(PublicMeta{
+        .version = meta.version,
+        .fields = meta.fields,
+        .units = meta.units,
+        .game_modes = meta.game_modes,
+        .lootboxes = meta.lootboxes,
+        .rewards = meta.rewards,
+        .challenges = meta.challenges,
+        .daily_challenges_update_local_times = meta.challenges_settings->daily_challenges_update_local_times,
+        .leagues = meta.leagues,
+        .infusion_settings = meta.infusion_settings,
+        .bosses = meta.bosses,
+        .daily_rewards = meta.daily_rewards,
+        .max_restored_seeds = meta.profile_settings->max_restored_seeds,
+        .trophy_road_items = meta.trophy_road_items,
+    });
+}
+
+} // namespace
+
+Ref<PublicProfile> Rival::ToProfile() const {
+    return MakeRef<PublicProfile>(PublicProfile{
+        .id = ProfileId("rival:" + name),
+        .name = name,
+        .crowns = crowns,
+        .stats = PublicProfileStats::WithEmptyLists(),
+        .avatar = avatar,
+        .title = title,
+        .banner = banner,
+        .cosmetics = Shared(cosmetics),
+    });
+}
+
+Content::Content(const fs::path& folder) {
+    std::deque<std::string> names;
+    const DataNode all = ReadFolder(folder, names);
+    List<std::string_view> known = ReadFields(all, Meta);
+    for (const std::string_view name : ReadFields(all, *this))
+        known.push_back(name);
+    RefuseUnknownKeys(all, known);
+
+    DeriveUnits();
+    DeriveLootboxes();
+    PublicMeta = PublicPartOf(Meta);
+}
+
+void Content::DeriveUnits() {
+    for (const UnitKind& kind : roster) {
+        // Leaders cannot be upgraded.
+        for (int level = 1; level <= (kind.type == UnitType::LEADER ? 1 : Unit::MaxLevel); ++level) {
+            const Unit& unit =
+                _units.try_emplace(Unit::IdOf(kind.base, level), kind, level, level_growth).first->second;
+            Meta.units->push_back(unit.Meta);
+        }
+    }
+}
+
+void Content::DeriveLootboxes() {
+    for (const Melon& melon : melons) {
+        const Ref<LootboxMeta> lootbox = LootboxMeta::WithEmptyLists();
+        lootbox->id = melon.id;
+        lootbox->appearances = Shared(melon.appearances);
+        for (const UnitBase base : melon.only ? List<UnitBase>{*melon.only} : BasesOf(UnitType::BASIC))
+            lootbox->items->push_back(MakeRef<LootboxItemMeta>(LootboxItemMeta{.unit = base,
+                                                                               .min_duplicates = melon.min_duplicates,
+                                                                               .max_duplicates = melon.max_duplicates,
+                                                                               .weight = 1}));
+        Meta.lootboxes->push_back(lootbox);
+    }
+}
+
+const Unit* Content::FindUnit(UnitMetaId id) const {
+    const auto found = _units.find(id);
+    return found == _units.end() ? nullptr : &found->second;
+}
+
+const Unit* Content::FindUnit(UnitBase base, int level) const {
+    const Unit* unit = FindUnit(Unit::IdOf(base, level));
+    return unit ? unit : FindUnit(Unit::IdOf(base, 1));
+}
+
+List<UnitBase> Content::BasesOf(UnitType type) const {
+    List<UnitBase> bases;
+    for (const UnitKind& kind : roster)
+        if (kind.type == type)
+            bases.push_back(kind.base);
+    return bases;
+}
+
+} // namespace Standin

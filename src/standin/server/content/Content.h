@@ -1,0 +1,90 @@
+#pragma once
+
+#include "protocol/records/Meta.h"
+#include "protocol/records/Profile.h"
+#include "protocol/records/PublicMeta.h"
+#include "standin/server/content/UnitKind.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Standin {
+
+struct BotSkill {
+    /// The chance that a unit is placed or a spell aimed well rather than at random.
+    WIRE_FIELD(0, float, care);
+    /// Seconds between casts, on average.
+    WIRE_FIELD(1, float, hesitation);
+};
+
+/// Someone whom the bot plays.
+struct Rival {
+    Ref<Protocol::PublicProfile> ToProfile() const;
+
+    WIRE_FIELD(0, std::string, name);
+    WIRE_FIELD(1, Protocol::AvatarMetaId, avatar);
+    WIRE_FIELD(2, Protocol::BannerMetaId, banner);
+    WIRE_FIELD(3, Protocol::TitleMetaId, title);
+    WIRE_FIELD(4, int, crowns);
+    WIRE_FIELD(5, List<Protocol::UnitCosmeticId>, cosmetics);
+};
+
+/// A lootbox in short.
+struct Melon {
+    WIRE_FIELD(0, Protocol::LootboxMetaId, id);
+    WIRE_FIELD(1, List<Protocol::LootboxAppearance>, appearances);
+    WIRE_FIELD(2, int, min_duplicates);
+    WIRE_FIELD(3, int, max_duplicates);
+    WIRE_FIELD(4, std::optional<Protocol::UnitBase>, only);
+};
+
+/// The server's static data. Each top-level key of its files names a field of `Meta` or one of those below.
+class Content {
+public:
+    /// Reads every .yml file of the folder. Throws at the first mistake.
+    explicit Content(const std::filesystem::path& folder);
+    Content(const Content&) = delete;
+
+    /// Null when there is none.
+    const Unit* FindUnit(Protocol::UnitMetaId id) const;
+    /// A unit that has no such level comes at level 1.
+    const Unit* FindUnit(Protocol::UnitBase base, int level = 1) const;
+    List<Protocol::UnitBase> BasesOf(Protocol::UnitType type) const;
+
+    Protocol::Meta Meta;
+    Ref<Protocol::PublicMeta> PublicMeta;
+
+    WIRE_FIELD(0, float, level_growth);
+    WIRE_FIELD(1, List<UnitKind>, roster);
+    WIRE_FIELD(2, List<Melon>, melons);
+    WIRE_FIELD(3, BotSkill, bot_skill);
+    WIRE_FIELD(4, List<Rival>, rivals);
+    WIRE_FIELD(5, Rival, coach);
+    WIRE_FIELD(6, Rival, boss_keeper);
+    WIRE_FIELD(7, List<Ref<Protocol::UnitPlacement>>, training_placements);
+
+private:
+    void DeriveUnits();
+    void DeriveLootboxes();
+
+    std::map<Protocol::UnitMetaId, Unit> _units;
+};
+
+/// Throws unless the content is whole: whatever it names exists, and a hello can carry it.
+void CheckContent(const Content& content);
+
+/// The first record of a list whose member has a value; empty when there is none.
+template <class R, class Member, class Key>
+Ref<R> FindBy(const Ref<List<Ref<R>>>& records, Member R::*member, const Key& key) {
+    for (const Ref<R>& record : *records)
+        if ((*record).*member == key)
+            return record;
+    return nullptr;
+}
+
+template <class T>
+Ref<List<T>> Shared(List<T> items) {
+    return MakeRef<List<T>>(std::move(items));
+}
+
+} // namespace Standin

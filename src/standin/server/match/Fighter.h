@@ -1,0 +1,49 @@
+#pragma once
+
+#include "protocol/records/Battle.h"
+#include "standin/server/match/Grid.h"
+
+namespace Standin {
+
+/// A stretch of match time.
+struct Cooldown {
+    float Started = 0;
+    float Ends = 1e8f;
+};
+
+/// A unit on the field, as one round changes it.
+struct Fighter {
+    Fighter(const Standin::Unit& unit, Place at);
+
+    const UnitKind& Kind() const { return Unit->Kind; }
+    bool IsAlive() const { return Hp > 0; }
+    float Health() const { return static_cast<float>(Hp) / static_cast<float>(HpMax); }
+    float Rate() const { return Kind().attack.rate * Haste; }
+    Ref<Protocol::UnitState> ToState() const;
+
+    const Standin::Unit* Unit;
+    Place At;
+    int Hp;
+    int HpMax;
+    int Priority;
+    /// These multiply the unit's damage and rate.
+    float Might = 1;
+    float Haste = 1;
+    int Charges = 0;
+    int HitsTaken = 0;
+    bool IsMuted;
+    /// False for one that has sprouted.
+    bool IsOriginal = true;
+    /// The client hears of a unit one message before its INIT, which would otherwise find the slot empty.
+    bool IsAnnounced = false;
+    Cooldown Action;
+    Cooldown Spell;
+    Protocol::UnitStats Stats;
+};
+
+using Fighters = std::map<Place, Fighter>;
+
+/// Lists the empty slots too.
+Ref<Protocol::FieldState> FieldStateOf(const Grid& grid, const Fighters& fighters, int player);
+
+} // namespace Standin
