@@ -1,7 +1,14 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/camera/CameraTypes.h"
+#include "battle/outline/DepthNormalBufferRender.h"
+#include "battle/preview/RtCapture.h"
+#include "engine/assets/TypeRegistry.h"
 
 void RegisterBattleTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
+
+    using namespace Outline;
+    types.Add<RenderGroup, PartOfRenderGroup, DepthNormalBufferRender, CameraEnableDepthNormal>();
+    types.Add<UnitPreview::RtCaptureNode, UnitPreview::RtCaptureController>();
 }
