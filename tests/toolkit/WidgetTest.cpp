@@ -18,7 +18,8 @@ namespace {
 struct WidgetTest : GameTest {
     /// `children` are those of a canvas.
     void Show(const std::string& assets, const std::string& children) {
-        StartScene(assets + "\ntest-scene: { type: Template, RectTransform: {}, Canvas: {}, children: {" + children + "} }");
+        StartScene(assets + "\ntest-scene: { type: Template, RectTransform: {}, Canvas: {}, children: {" + children +
+                   "} }");
         Step(2);
     }
 
@@ -57,7 +58,9 @@ constexpr const char* RowList = R"(
 TEST_F(WidgetTest, ScrollingEndsExactlyOnItsTargetAndOnlyRowsInViewAreActive) {
     Show(Rows, RowList);
     const auto offset = [&] { return Find<ScrollView>("list")->Offset().y; };
-    const auto shown = [&](const char* row) { return FindObject(row)->GetTransform().GetChild(0).GetGameObject().IsActiveSelf(); };
+    const auto shown = [&](const char* row) {
+        return FindObject(row)->GetTransform().GetChild(0).GetGameObject().IsActiveSelf();
+    };
     Advance(1);
     EXPECT_TRUE(shown("a") && shown("b") && !shown("c"));
 
@@ -171,7 +174,8 @@ dimmer: { type: Material }
     const Rect buy = Find<RectTransform>("buy")->WorldRect();
     EXPECT_EQ(Assets::Get<Material>("dimmer")->Properties.GetVector("_Rect2"), Vec4(buy.Center(), buy.Size / 2.0f));
 
-    Find<UIFollowSceneObject>("marker")->SetTarget(Find<Transform>("eye")->Position() + Math::Forward, Find<Camera>("eye"));
+    Find<UIFollowSceneObject>("marker")->SetTarget(Find<Transform>("eye")->Position() + Math::Forward,
+                                                   Find<Camera>("eye"));
     EXPECT_NEAR(Find<Transform>("marker")->Position().y, buy.Center().y + 20, 0.5);
 }
 

@@ -22,11 +22,13 @@ void Track(const Ref<Debugger::ILineChart>& chart, float point) {
 
 } // namespace
 
-AdaptiveClock::AdaptiveClock(std::string_view name, float bufferTime, float compensationRate)
-    : _compensationRate(compensationRate), _bufferTime(bufferTime),
+AdaptiveClock::AdaptiveClock(std::string_view name, float bufferTime, float compensationRate, Buffering buffering)
+    : _buffering(buffering), _compensationRate(compensationRate), _bufferTime(bufferTime),
       _timeScaleErrChart(Debugger::GetChart(Format("LAG/{}/TimeScale Error", name), 100)),
-      _syncJitterErrChart(Debugger::GetChart(Format("LAG/{}/SyncJitter Error", name), 100)),
-      _bufferTimeChart(Debugger::GetChart(Format("LAG/{}/Buffer Time", name), 100)) {}
+      _syncJitterErrChart(Debugger::GetChart(Format("LAG/{}/SyncJitter Error", name), 100)) {
+    if (buffering == Buffering::Adaptive)
+        _bufferTimeChart = Debugger::GetChart(Format("LAG/{}/Buffer Time", name), 100);
+}
 
 bool AdaptiveClock::Synchronize(float clientTime, float gameTime, float timeScale) {
     if (!CheckIsFinite(gameTime, "game time") || !CheckIsFinite(timeScale, "time scale"))
@@ -48,7 +50,8 @@ bool AdaptiveClock::Observe(float clientTime, float gameTime) {
         Track(_timeScaleErrChart, _serverClockError);
     }
     const float predictionError = PredictGameTimeAt(clientTime) + _bufferTime - gameTime;
-    UpdateBufferTimeWithDecay(predictionError);
+    if (_buffering == Buffering::Adaptive)
+        UpdateBufferTimeWithDecay(predictionError);
     _syncJitterCompensation = Average(_syncJitterCompensation, predictionError);
     Track(_syncJitterErrChart, _syncJitterCompensation);
     return true;

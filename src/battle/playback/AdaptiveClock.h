@@ -7,6 +7,9 @@
 
 namespace GameEventProcessing {
 
+/// Whether the time by which playback trails stays as it was given.
+enum class Buffering { Fixed, Adaptive };
+
 /// The server's match clock as the client can know it. It learns the clock's rate and the link's jitter from the stamps
 /// of arriving events, and trails far enough behind for most of them to come in time.
 class AdaptiveClock {
@@ -18,7 +21,8 @@ public:
     static constexpr float BufferTimeDecayFactor = 0.99f;
 
     /// `compensationRate` is the weight of the newest sample in the running averages.
-    AdaptiveClock(std::string_view name, float bufferTime, float compensationRate);
+    AdaptiveClock(std::string_view name, float bufferTime, float compensationRate,
+                  Buffering buffering = Buffering::Adaptive);
 
     /// What it has learnt about rate and buffer stays. A time or a scale that is not finite is refused with a warning.
     bool Synchronize(float clientTime, float gameTime, float timeScale);
@@ -32,6 +36,7 @@ private:
     void UpdateBufferTimeWithDecay(float predictionError);
     float Average(float previous, float sample) const;
 
+    Buffering _buffering;
     float _compensationRate;
     float _bufferTime;
     float _lastSyncClientTime = 0;

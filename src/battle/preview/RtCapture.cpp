@@ -20,7 +20,8 @@ TexturePool CreatePool() {
     return TexturePool({
         .Create =
             [] {
-                return RenderTexture::Create({.Size = {512, 512}, .Format = RenderTextureFormat::ARGBHalf, .DepthBits = 32});
+                return RenderTexture::Create(
+                    {.Size = {512, 512}, .Format = RenderTextureFormat::ARGBHalf, .DepthBits = 32});
             },
         .OnRelease = [](const Handle<RenderTexture>& texture) { texture->Release(); },
         .OnDiscard = [](const Handle<RenderTexture>& texture) { Destroy(texture); },
