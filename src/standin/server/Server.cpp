@@ -13,6 +13,7 @@ using namespace Protocol;
 
 namespace {
 
+constexpr const char* Folder = "standin";
 constexpr std::string_view Marker = "!!VOLKEN";
 constexpr double SecondsToLogIn = 60;
 constexpr size_t MaxVisitors = 64;
@@ -42,15 +43,15 @@ void Refuse(Link& link, AuthErrorCode code) {
 } // namespace
 
 void Server::CheckData(const std::filesystem::path& dataDir) {
-    CheckContent(Content(dataDir / "server"));
+    CheckContent(Content(dataDir / Folder));
 }
 
 Server::Server(Settings settings)
     : _settings(std::move(settings)),
-      _content(std::make_unique<Content>(_settings.DataDir / "server")), _world{*_content,
-                                                                                *_settings.TimeSource,
-                                                                                Dice(std::random_device()()),
-                                                                                {}} {
+      _content(std::make_unique<Content>(_settings.DataDir / Folder)), _world{*_content,
+                                                                              *_settings.TimeSource,
+                                                                              Dice(std::random_device()()),
+                                                                              {}} {
     Start();
 }
 
@@ -146,7 +147,7 @@ void Server::LogIn(Visitor& visitor, const C2SHello& hello) {
 }
 
 std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, const C2SHello& hello) {
-    const std::filesystem::path file = _settings.StateDir / "server" / (profileKey + ".yml");
+    const std::filesystem::path file = _settings.StateDir / Folder / (profileKey + ".yml");
     try {
         return std::make_unique<Session>(_world, file, hello);
     } catch (const std::exception& error) {

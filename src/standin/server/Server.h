@@ -23,7 +23,7 @@ class Session;
 class Server {
 public:
     struct Settings {
-        /// The game's folders; the server uses `server` in each.
+        /// The game's folders; the server uses `standin` in each.
         std::filesystem::path DataDir;
         std::filesystem::path StateDir;
         const Clock* TimeSource = &Clock::System();
