@@ -3,10 +3,12 @@
 #include "battle/camera/CameraTypes.h"
 #include "battle/outline/DepthNormalBufferRender.h"
 #include "battle/preview/RtCapture.h"
+#include "battle/units/UnitTypes.h"
 #include "engine/assets/TypeRegistry.h"
 
 void RegisterBattleTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
+    RegisterUnitTypes(types);
 
     using namespace Outline;
     types.Add<RenderGroup, PartOfRenderGroup, DepthNormalBufferRender, CameraEnableDepthNormal>();
