@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/debugger/Debugger.h"
+#include "meta/MetaTypes.h"
 #include "model/ModelTypes.h"
 #include "network/NetworkTypes.h"
 #include "toolkit/ToolkitTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterToolkitTypes(types);
     RegisterModelTypes(types);
     RegisterBattleTypes(types);
+    RegisterMetaTypes(types);
 
     // Made early, so that its copy of the log includes the scene's start.
     types.BeforeSceneLoad.Subscribe([] { HVUtils::Debugger::GetOrCreateInstance(); });

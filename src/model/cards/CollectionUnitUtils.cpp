@@ -8,7 +8,6 @@ using Protocol::CollectionUnit;
 
 namespace {
 
-constexpr int CopiesPerUpgrade = 10;
 constexpr int LevelsPerGold = 11;
 constexpr int MaxLevel = 112;
 

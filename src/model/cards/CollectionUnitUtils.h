@@ -5,6 +5,8 @@
 /// What a card's copies per tier amount to. The records that come out have no time of obtaining.
 namespace CollectionUnitUtils {
 
+inline constexpr int CopiesPerUpgrade = 10;
+
 /// 0 without copies, else 1 to 112. Bronze copies do not raise it.
 int GetLevel(const Protocol::CollectionUnit& unit);
 

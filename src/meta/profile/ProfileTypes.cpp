@@ -1,0 +1,16 @@
+#include "meta/profile/ProfileTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "meta/profile/CosmeticNodes.h"
+#include "meta/profile/LeagueNodes.h"
+
+void RegisterProfileTypes(TypeRegistry& types) {
+    using namespace Data;
+    using namespace Nodes;
+
+    types.Add<AvatarData, BannerData, TitleData, AvatarCollectionData, BannerCollectionData, TitleCollectionData>();
+    types.Add<ServerAvatarsStatusNode, ServerBannersStatusNode, ServerTitlesStatusNode>();
+    types.Add<ServerSelectAvatarNode, ServerSelectBannerNode, ServerSelectTitleNode>();
+    types.Add<AvatarNode, BannerNode, TitleNode>();
+    types.Add<LeagueDataByIdNode, LeagueDataNextPrevNode, LeagueDataNode>();
+}
