@@ -1,6 +1,7 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/camera/CameraTypes.h"
+#include "battle/field/FieldTypes.h"
 #include "battle/outline/DepthNormalBufferRender.h"
 #include "battle/preview/RtCapture.h"
 #include "battle/units/UnitTypes.h"
@@ -8,6 +9,7 @@
 
 void RegisterBattleTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
+    RegisterFieldTypes(types);
     RegisterUnitTypes(types);
 
     using namespace Outline;
