@@ -3,10 +3,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "meta/cards/CardTypes.h"
 #include "meta/collection/CollectionTypes.h"
+#include "meta/leaderboards/LeaderboardTypes.h"
+#include "meta/pacing/PacingTypes.h"
 #include "meta/profile/ProfileTypes.h"
+#include "meta/teams/TeamTypes.h"
 
 void RegisterMetaTypes(TypeRegistry& types) {
     RegisterCardTypes(types);
     RegisterCollectionTypes(types);
     RegisterProfileTypes(types);
+    RegisterTeamTypes(types);
+    RegisterLeaderboardTypes(types);
+    RegisterPacingTypes(types);
 }
