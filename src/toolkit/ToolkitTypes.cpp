@@ -5,6 +5,8 @@
 #include "toolkit/pointer/PressTriggers.h"
 #include "toolkit/pointer/RotationControl.h"
 #include "toolkit/resources/FlyAnimationResourceSpawnerController.h"
+#include "toolkit/screens/ScreenNodes.h"
+#include "toolkit/screens/UIScreenPresenter.h"
 #include "toolkit/scrolling/ScrollTriggers.h"
 #include "toolkit/scrolling/UIScrollContentVisibility.h"
 #include "toolkit/widgets/ClearTrailOnEnable.h"
@@ -25,6 +27,10 @@ void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<ScrollRectAnimator, ScrollToSceneObjectController, ScrollToSceneObjectImmediatelyController,
               ScrollToTagController, ScrollToStartController, ScrollToItemOnClick, ScrollToStart, ScrollContentItem,
               UIScrollContentVisibility>();
+
+    using namespace ScreenManagement;
+    types.Add<Screen, ScreenCollectionData, ScreenService, UIScreenPresenter, ShowScreenNode, ShowScreenByKeyNode,
+              ShowScreenWhileNode, HideScreenNode, HideOverlayNode, ScreenIsActiveNode, ScreenIsVisibleNode>();
 
     using namespace ResourceAnimation;
     types.Add<ResourceAnimationNode, FlyAnimationResourceSpawnerController>();

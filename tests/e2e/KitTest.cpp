@@ -18,6 +18,8 @@ typed: { type: StringSenderNode }
 test-scene:
   type: Template
   NodeGraphInitializer: { Graph: graph }
+  Connection: {}
+  TcpConnectionBehavior: {}
   RectTransform: {}
   Canvas: {}
   children:

@@ -1,19 +1,19 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/os/Platform.h"
-#include "support/GameTest.h"
+#include "support/SessionTest.h"
 
 namespace {
 
 using namespace Engine;
 
-class SettingsTest : public GameTest, public Trackable {
+class SettingsTest : public SessionTest, public Trackable {
 public:
     void OnLinkOpened(const std::string& link) { Links.push_back(link); }
 
 protected:
     void OpenSettings() {
-        Tap("title/settings");
+        Tap("top-bar/settings");
         WaitFor("settings/window");
     }
 
@@ -31,9 +31,7 @@ protected:
 };
 
 TEST_F(SettingsTest, SwitchesDriveTheMixerAndSurviveARestart) {
-    Start();
-    Advance(1);
-    Screenshot("title");
+    StartAtMenu();
     OpenSettings();
     ExpectSwitches(true, true);
 
@@ -46,7 +44,7 @@ TEST_F(SettingsTest, SwitchesDriveTheMixerAndSurviveARestart) {
     OpenSettings();
     ExpectSwitches(false, true);
 
-    Start();
+    StartAtMenu();
     OpenSettings();
     ExpectSwitches(false, true);
     Tap("settings/music");
@@ -54,14 +52,14 @@ TEST_F(SettingsTest, SwitchesDriveTheMixerAndSurviveARestart) {
     ExpectSwitches(true, false);
 
     Options.Settings.Locale = "ru";
-    Start();
+    StartAtMenu();
     OpenSettings();
     ExpectSwitches(true, false);
     Screenshot("settings-ru");
 }
 
 TEST_F(SettingsTest, TheLinkOpensOnceForEachTap) {
-    Start();
+    StartAtMenu();
     Platform::LinkOpened().Subscribe({this, &SettingsTest::OnLinkOpened});
     OpenSettings();
     EXPECT_THAT(Links, testing::IsEmpty());

@@ -1,0 +1,97 @@
+#include "flow/nodes/DeviceNodes.h"
+
+#include "base/Strings.h"
+#include "engine/net/Url.h"
+#include "engine/os/Platform.h"
+#include "framework/debugger/Debugger.h"
+
+namespace Nodes {
+
+namespace Debugger = HVUtils::Debugger;
+using namespace Engine;
+
+namespace {
+
+/// Empty when the link has no such parameter.
+std::string QueryParameter(const std::string& link, const std::string& name) {
+    const std::optional<Url> url = Url::TryParse(link);
+    if (!url)
+        return {};
+    for (const std::string_view segment : Strings::Split(url->Query, '&')) {
+        const std::size_t equals = segment.find('=');
+        if (equals != std::string_view::npos && Strings::ToLower(segment.substr(0, equals)) == Strings::ToLower(name))
+            return Url::Unescape(segment.substr(equals + 1));
+    }
+    return {};
+}
+
+struct ScreenSleep {
+    bool _screenFadeIsDisabled = false;
+    bool _wasAllowed = false;
+};
+
+} // namespace
+
+void DeepLinkParamNode::Describe(TypeBuilder<DeepLinkParamNode>& type) {
+    type.Field("Param", &DeepLinkParamNode::Param).Required();
+    type.Field("Value", &DeepLinkParamNode::Value);
+}
+
+void DeepLinkParamNode::PostInitialize() {
+    Platform::DeepLinkActivated().Resubscribe({this, &DeepLinkParamNode::Evaluate});
+    Evaluate(Platform::DeepLink());
+    Debugger::Display("DeepLink/Test", {this, [this] { Evaluate("tarnwick://app?screen=shop"); }});
+}
+
+void DeepLinkParamNode::Evaluate(const std::string& url) {
+    Debugger::Display("DeepLink/URL", url);
+    const std::string value = QueryParameter(url, Param);
+    if (value.empty() && !url.empty())
+        Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, url);
+    Debugger::Display("DeepLink/Param " + Param, value.empty() ? "<empty>" : value);
+    Value.SetActive(Board::Scope::Global, !value.empty(), value);
+}
+
+void EmailFeedbackNode::Describe(TypeBuilder<EmailFeedbackNode>& type) {
+    type.Port("ProfileId", ProfileIdPort);
+    type.Port("Email", EmailPort);
+    type.Port("Send", SendPort);
+    type.Field("DefaultEmail", &EmailFeedbackNode::DefaultEmail).Required();
+}
+
+void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Value& arg) {
+    if (port == ProfileIdPort && arg.Is<Protocol::ProfileId>())
+        _profileId = arg.Get<Protocol::ProfileId>();
+    else if (port == EmailPort && arg.Is<std::string>())
+        _email = arg.Get<std::string>();
+    else if (port == SendPort)
+        Send();
+}
+
+void EmailFeedbackNode::Send() const {
+    const std::string id = _profileId.value.AsOptional().value_or("<missing>");
+    const std::string subject = "Tarnwick feedback (ID: " + id + ")";
+    const std::string body = Format("{0}---{1}Profile ID: {2}{3}v{4} ({5})", "\r\n", "\r\n", id, "\r\n",
+                                    Platform::Version(), Platform::Name());
+    Platform::OpenLink("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) +
+                       "&body=" + Url::Escape(body));
+}
+
+void DisableScreenSleepNode::OnPortActivated(const Board::Scope&, int, const Value&) {
+    auto& sleep = PerRun<ScreenSleep>();
+    if (std::exchange(sleep._screenFadeIsDisabled, true))
+        return;
+    Log::Info(*this, "[DisableScreenSleepNode] Disabling screen sleep");
+    sleep._wasAllowed = Platform::IsScreenSleepAllowed();
+    Platform::SetScreenSleepAllowed(false);
+}
+
+void DisableScreenSleepNode::OnPortDeactivated(const Board::Scope&, int) {
+    auto& sleep = PerRun<ScreenSleep>();
+    if (!std::exchange(sleep._screenFadeIsDisabled, false))
+        return;
+    Log::Info(*this, "[DisableScreenSleepNode] Restoring screen sleep");
+    Platform::SetScreenSleepAllowed(sleep._wasAllowed);
+}
+
+} // namespace Nodes

@@ -1,0 +1,143 @@
+#include "engine/os/Platform.h"
+#include "engine/ui/TextInput.h"
+#include "protocol/messages/Cheats.h"
+#include "protocol/messages/Errors.h"
+#include "protocol/messages/Profile.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+class MenuTest : public SessionTest {
+protected:
+    std::string Gold() { return TextOf("top-bar/gold"); }
+
+    void Enter(const std::string& text) {
+        Find<Engine::TextInput>("popup/field")->SetText("");
+        Tap("popup/field");
+        Type(text);
+        Tap("popup/submit");
+    }
+};
+
+TEST_F(MenuTest, TabsReplaceEachOtherAndBackReturnsToTheLast) {
+    StartAtMenu();
+    EXPECT_EQ(TopScreen(), "HomeScreen");
+    Screenshot("menu");
+    for (const auto& [tab, screen] : {std::pair{"shop", "ShopScreen"},
+                                      {"garden", "GardenScreen"},
+                                      {"league", "LeagueScreen"},
+                                      {"home", "HomeScreen"},
+                                      {"cards", "CollectionScreen"}}) {
+        OpenTab(tab);
+        EXPECT_EQ(TopScreen(), screen);
+    }
+    Screenshot("menu-tab");
+
+    Tap("top-bar/profile");
+    WaitForScreen("ProfileScreen");
+    Tap("profile-page/back");
+    WaitForScreen("CollectionScreen");
+}
+
+TEST_F(MenuTest, ADeepLinkIsFollowedOnceTheMenuIsThere) {
+    Options.Settings.DeepLink = "tarnwick://app?a&screen=Shop";
+    StartAtMenu();
+    EXPECT_EQ(TopScreen(), "ShopScreen");
+
+    Engine::Platform::ActivateDeepLink("tarnwick://app?screen=nowhere");
+    EXPECT_EQ(TopScreen(), "ShopScreen");
+    Engine::Platform::ActivateDeepLink("tarnwick://app?screen=settings");
+    EXPECT_EQ(TopScreen(), "SettingsScreen");
+
+    Server().CutLinks();
+    WaitForScreen("TitleScreen");
+    WaitFor("tab-bar");
+    EXPECT_EQ(TopScreen(), "HomeScreen");
+}
+
+TEST_F(MenuTest, AGainFliesToTheCounterAndALossShowsAtOnce) {
+    StartAtMenu();
+    EXPECT_EQ(Gold(), "250");
+
+    Send(Protocol::C2SCheatAddGold{.amount = 1000});
+    EXPECT_EQ(Gold(), "250");
+    Advance(0.4);
+    EXPECT_TRUE(IsVisible("canvas/coin"));
+    Screenshot("gold-flying");
+    WaitUntil([&] { return Gold() == "1 250"; }, 2);
+
+    Send(Protocol::C2SCheatAddGold{.amount = 100});
+    Advance(0.3);
+    Send(Protocol::C2SCheatAddGold{.amount = -1000});
+    EXPECT_EQ(Gold(), "350");
+    Advance(3);
+    EXPECT_EQ(Gold(), "350");
+    EXPECT_FALSE(IsVisible("canvas/coin"));
+}
+
+TEST_F(MenuTest, SeedsCountDownUntilTheStockIsFull) {
+    StartAtMenu();
+    EXPECT_EQ(TextOf("seeds/stock"), "3 | /5");
+    EXPECT_EQ(TextOf("seeds/countdown"), "9m");
+
+    TestClock.Advance(590);
+    WaitUntil([&] { return TextOf("seeds/stock") == "4 | /5"; }, 15);
+    Send(Protocol::C2SCheatAddSeeds{.amount = 1});
+    WaitUntilGone("seeds/countdown");
+}
+
+TEST_F(MenuTest, ARefusedNameIsExplainedAndAnAcceptedOneKept) {
+    StartAtMenu();
+    Tap("top-bar/settings");
+    Tap("settings/rename");
+    EXPECT_EQ(TextOf("popup/field"), TextOf("top-bar/name"));
+
+    Enter("x");
+    WaitFor("popup/refusal");
+    EXPECT_EQ(Logged.Take("INVALID_NAME"), 1);
+    Advance(0.3);
+    Screenshot("rename-refused");
+
+    Enter("Fern {0}");
+    WaitForScreen("HomeScreen");
+    EXPECT_EQ(TextOf("toast"), "Name saved");
+    Advance(0.4);
+    Screenshot("renamed");
+    WaitUntilGone("toast");
+
+    StartAtMenu();
+    EXPECT_EQ(TextOf("top-bar/name"), "Fern {0}");
+}
+
+TEST_F(MenuTest, APromoCodeWorksOnce) {
+    StartAtMenu();
+    Tap("top-bar/settings");
+    Tap("settings/promo");
+    Enter("NONSENSE");
+    WaitFor("popup/refusal");
+    EXPECT_EQ(Logged.Take("INVALID_PROMOCODE"), 1);
+
+    Enter("WELCOME");
+    WaitUntilGone("popup/field");
+    Send(Protocol::C2SActivatePromocode{.promocode = Protocol::PromocodeId("WELCOME")});
+    EXPECT_EQ(Logged.Take("INVALID_PROMOCODE"), 1);
+}
+
+TEST_F(MenuTest, TheLanguageChangesAtOnceAndIsRemembered) {
+    StartAtMenu();
+    Tap("top-bar/settings");
+    Advance(0.5);
+    Screenshot("menu-settings");
+    Tap("settings/russian");
+    EXPECT_EQ(TextOf("settings/title"), "Настройки");
+    EXPECT_EQ(TextOf("tab-bar/shop/label"), "Магазин");
+    Advance(0.5);
+    Screenshot("menu-settings-ru");
+
+    StartAtMenu();
+    Receive(Protocol::S2CError{.reason = Protocol::ErrorCode::NOT_ENOUGH_GOLD});
+    EXPECT_EQ(TextOf("toast"), "Не хватает золота");
+    EXPECT_EQ(Logged.Take("NOT_ENOUGH_GOLD"), 1);
+}
+
+} // namespace

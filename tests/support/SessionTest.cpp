@@ -1,0 +1,24 @@
+#include "support/SessionTest.h"
+
+#include "engine/assets/Assets.h"
+#include "toolkit/screens/ScreenService.h"
+
+void SessionTest::StartAtMenu(Caller caller) {
+    Start();
+    WaitFor("tab-bar/home", Patience, caller);
+    Advance(0.5);
+}
+
+void SessionTest::WaitForScreen(const std::string& name, double seconds, Caller caller) {
+    WaitUntil([&] { return TopScreen() == name; }, seconds, caller);
+}
+
+void SessionTest::OpenTab(const std::string& tab, Caller caller) {
+    Tap("tab-bar/" + tab, caller);
+    Advance(0.3);
+}
+
+std::string SessionTest::TopScreen() {
+    const auto screen = Assets::Get<ScreenManagement::ScreenService>("screens/service")->GetScreenOnTop();
+    return screen ? screen->Name() : "";
+}
