@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputSystem.h"
+#include "engine/os/Notifications.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderTypes.h"
@@ -17,6 +18,6 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Engine::AnimationClip, Engine::Animator, Engine::ParticleSystem>();
     types.Add<Engine::BoxCollider, Engine::SphereCollider, Engine::Rigidbody>();
     Engine::RegisterAudioTypes(types);
-    types.Add<Engine::StringTable>();
+    types.Add<Engine::StringTable, Engine::NotificationManager>();
     Engine::RegisterUiTypes(types);
 }

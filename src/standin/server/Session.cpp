@@ -140,4 +140,10 @@ int64_t Session::Now() const {
     return Math::Saturate<int64_t>(_world.Clock.UnixTime());
 }
 
+int64_t Session::NextLocalTime(const HourMinute& time) const {
+    constexpr int Day = 24 * 3600;
+    const int64_t sinceLast = (Now() + _utcOffset - time.hour * 3600 - time.minute * 60 + 2 * Day) % Day;
+    return Now() - sinceLast + Day;
+}
+
 } // namespace Standin

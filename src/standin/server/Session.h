@@ -62,6 +62,8 @@ public:
     int64_t Now() const;
     /// How many seconds the player's clock is ahead of UTC.
     int UtcOffset() const { return _utcOffset; }
+    /// The next moment after this one at which the player's clock reads that time of day.
+    int64_t NextLocalTime(const Protocol::HourMinute& time) const;
 
 private:
     void Open();
