@@ -22,7 +22,8 @@ Handle<GameObject> CardFor(const Protocol::ChallengeState& state, const Protocol
     if (state.is_battle_pass)
         return cards.CardPrefabBattlePass;
     if (isWeekly)
-        return ByDifficulty(challenge, cards.CardPrefabWeeklyEasy, cards.CardPrefabWeeklyNormal, cards.CardPrefabWeeklyHard);
+        return ByDifficulty(challenge, cards.CardPrefabWeeklyEasy, cards.CardPrefabWeeklyNormal,
+                            cards.CardPrefabWeeklyHard);
     return ByDifficulty(challenge, cards.CardPrefabDailyEasy, cards.CardPrefabDailyNormal, cards.CardPrefabDailyHard);
 }
 
@@ -52,8 +53,8 @@ void ChallengeDataNode::OnValue(const Board::Scope& scope, const Ref<Protocol::C
     const int goal = data->Goal();
     data->LocalizedDescriptionReference.SetVariable("X", std::to_string(goal));
 
-    LocalizedChallengeDifficulty.Activate(
-        scope, ByDifficulty(*challenge, cards.DifficultyNameEasy, cards.DifficultyNameNormal, cards.DifficultyNameHard));
+    LocalizedChallengeDifficulty.Activate(scope, ByDifficulty(*challenge, cards.DifficultyNameEasy,
+                                                              cards.DifficultyNameNormal, cards.DifficultyNameHard));
     LocalizedDescription.Activate(scope, data->LocalizedDescriptionReference);
     Prefab.Activate(scope, CardFor(*state, *challenge, cards));
     Reward.Activate(scope, data->Reward());

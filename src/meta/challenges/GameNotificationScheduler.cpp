@@ -133,7 +133,8 @@ List<Notification> GameNotificationScheduler::CreateNotifications(const Engine::
 
     const sys_seconds expiry = HVUtils::DateTimeUtils::ServerTimestampToClientUtcDateTime(challengesExpireTimestampUtc);
     List<Notification> schedule;
-    for (const LocalTime time : ChangesFrom(expiry, *Meta->Meta()->daily_challenges_update_local_times, NotificationDays)) {
+    for (const LocalTime time :
+         ChangesFrom(expiry, *Meta->Meta()->daily_challenges_update_local_times, NotificationDays)) {
         std::optional<Notification> notification = manager.CreateNotification();
         if (!notification)
             continue;

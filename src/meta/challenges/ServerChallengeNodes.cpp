@@ -1,7 +1,6 @@
 #include "meta/challenges/ServerChallengeNodes.h"
 
 #include "model/catalogues/Challenges.h"
-#include "protocol/messages/Challenges.h"
 #include "toolkit/ServerNodes.h"
 
 using namespace Nodes::Server;

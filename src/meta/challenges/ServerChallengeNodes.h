@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/NodeBases.h"
-#include "protocol/records/Challenges.h"
+#include "protocol/messages/Challenges.h"
 
 namespace Data {
 class ChallengesCollectionData;

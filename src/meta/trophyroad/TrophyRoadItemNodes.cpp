@@ -25,7 +25,8 @@ void TrophyRoadItemModelSetupNode::OnPortActivated(const Scope& scope, int, cons
         return;
     _trophyRoadItemModels->clear();
     for (const Ref<Protocol::TrophyRoadItemMeta>& item : *_trophyRoadItems)
-        _trophyRoadItemModels->push_back(MakeRef<TrophyRoadItemModel>(item, item->id && (*claimed)->Contains(item->id)));
+        _trophyRoadItemModels->push_back(
+            MakeRef<TrophyRoadItemModel>(item, item->id && (*claimed)->Contains(item->id)));
     TrophyRoadItemModels.Activate(scope, _trophyRoadItemModels);
 }
 

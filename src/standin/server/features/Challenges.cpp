@@ -116,7 +116,8 @@ private:
         const bool isFirst = place >= _state.challenges.Count();
         List<ChallengeMetaId> choice;
         for (const ChallengeMetaId id : *_settings.daily_challenges)
-            if (static_cast<int>(MetaOf(id).difficulty) == place % 3 && (isFirst || id != _state.challenges[place]->meta_id))
+            if (static_cast<int>(MetaOf(id).difficulty) == place % 3 &&
+                (isFirst || id != _state.challenges[place]->meta_id))
                 choice.push_back(id);
         return MakeRef<ChallengeState>(ChallengeState{.id = ChallengeInstanceId(++_state.last_id),
                                                       .meta_id = isFirst ? choice.front() : _dice.Pick(choice)});
@@ -147,7 +148,8 @@ private:
             Require(IsClaimable(*challenge), ErrorCode::CHALLENGE_NOT_COMPLETED);
             challenge->claim_status = ChallengeStatus::CLAIMED;
             ++_state.completed;
-            _session.Send(S2CChallengeClaimed{.challenge = challenge->id, .claimed_reward = Grant(*MetaOf(*challenge).reward)});
+            _session.Send(
+                S2CChallengeClaimed{.challenge = challenge->id, .claimed_reward = Grant(*MetaOf(*challenge).reward)});
         }
     }
 
@@ -161,7 +163,8 @@ private:
     void Roll(const C2SRollChallengeForAd& request) {
         for (int place = 0; place < _state.challenges.Count(); ++place) {
             Ref<ChallengeState>& challenge = _state.challenges[place];
-            if (challenge->id == request.challenge && challenge->claim_status == ChallengeStatus::CLAIMED_AND_ROLL_AVAILABLE) {
+            if (challenge->id == request.challenge &&
+                challenge->claim_status == ChallengeStatus::CLAIMED_AND_ROLL_AVAILABLE) {
                 challenge = Deal(place);
                 --_state.rolls;
             }

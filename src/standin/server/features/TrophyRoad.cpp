@@ -19,7 +19,8 @@ public:
 
     void Report() override {
         _session.SendIfChanged(S2CTrophyRoadStatus{.crowns = _profile.crowns, .claimed = Shared(_state.claimed)});
-        _session.SendIfChanged(S2CLeagueStatus{.current_league = _profile.league, .last_seen_league = _state.seen_league});
+        _session.SendIfChanged(
+            S2CLeagueStatus{.current_league = _profile.league, .last_seen_league = _state.seen_league});
     }
 
 private:
