@@ -18,7 +18,7 @@ public:
     }
 
     void OnTick() override {
-        if (_session.Now() >= _state.next_at)
+        if (_session.Now() >= _state.next_at || _state.attempts.size() != Modes.size())
             Roll();
     }
 

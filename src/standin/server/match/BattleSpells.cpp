@@ -154,7 +154,8 @@ void Battle::Apply(Fighter& source, Place place, const Effect& effect, float tim
     }
     if (effect.revive > 0) {
         target->Hp = Math::CeilToInt(static_cast<float>(target->HpMax) * effect.revive);
-        return Announce(*target);
+        target->IsAnnounced = false;
+        return;
     }
     Heal(source, *target, effect.heal * source.Unit->Strength * times);
     if (effect.damage > 0)

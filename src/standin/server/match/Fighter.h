@@ -34,7 +34,7 @@ struct Fighter {
     bool IsMuted;
     /// False for one that has sprouted.
     bool IsOriginal = true;
-    /// The client hears of a unit one message before its INIT, which would otherwise find the slot empty.
+    /// INIT comes one message after the state that brings a unit on, for the client plays events before states.
     bool IsAnnounced = false;
     Cooldown Action;
     Cooldown Spell;

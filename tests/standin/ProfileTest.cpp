@@ -1,0 +1,101 @@
+#include "standin/ServerTest.h"
+
+using namespace Protocol;
+
+namespace {
+
+class StandinProfile : public ServerTest {
+protected:
+    void SetUp() override { LogIn(); }
+
+    Ref<CollectionUnit> Card(UnitBase base) {
+        return Standin::FindBy(Last<S2CCollectionStatus>()->cards, &CollectionUnit::base, base);
+    }
+};
+
+TEST_F(StandinProfile, NamesAreChecked) {
+    for (const char* name : {"", "  ab  ", "seventeen letters", "two\nlines", "<b>Bold"})
+        EXPECT_EQ(RefusalOf(C2SUpdateName{.name = name}), ErrorCode::INVALID_NAME) << name;
+    Received.clear();
+    Ask(C2SUpdateName{.name = " Шестнадцать букв "});
+    EXPECT_EQ(Names(), "NAME_UPDATED PROFILE");
+    EXPECT_EQ(*Last<S2CNameUpdated>()->name, "Шестнадцать букв");
+}
+
+TEST_F(StandinProfile, OnlyOwnedLooksCanBeSelected) {
+    Ask(C2SSelectProfileAvatar{.avatar = AvatarMetaId(9)});
+    EXPECT_EQ(Last<S2CProfile>()->profile->avatar->value, 1);
+    Ask(C2SCheatProfileAvatarsTitlesBanners{});
+    Ask(C2SSelectProfileAvatar{.avatar = AvatarMetaId(9)});
+    EXPECT_EQ(Last<S2CProfileAvatarStatus>()->avatar->value, 9);
+}
+
+TEST_F(StandinProfile, APromoCodeWorksOnce) {
+    Ask(C2SActivatePromocode{.promocode = PromocodeId(" welcome")});
+    EXPECT_EQ(Last<S2CClaimedUnclaimedRewards>()->rewards->front()->added_gold, 500);
+    LogIn();
+    for (const char* code : {"WELCOME", "HARVEST", "nonsense"})
+        EXPECT_EQ(RefusalOf(C2SActivatePromocode{.promocode = PromocodeId(code)}), ErrorCode::INVALID_PROMOCODE)
+            << code;
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 750);
+}
+
+TEST_F(StandinProfile, SeedsGrowBackToTheLimitEvenWhileAway) {
+    const int64_t due = Last<S2CCurrencyStatus>()->next_seeds_at.value();
+    Advance(599);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->seeds, 3);
+    Advance(31);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->seeds, 4);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->next_seeds_at, due + 600);
+    Server.CutLinks();
+    Advance(86400);
+    LogIn();
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->seeds, 5);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->next_seeds_at, std::nullopt);
+}
+
+TEST_F(StandinProfile, WaitingRewardsAreGrantedOnceWhenClaimed) {
+    for (int i = 0; i < 2; ++i)
+        Ask(C2SCheatAddReward{.reward = RewardMetaId::TUTORIAL_BATTLE_REWARD});
+    EXPECT_EQ(Last<S2CUnclaimedRewardsStatus>()->rewards->Count(), 2);
+    for (int i = 0; i < 2; ++i)
+        Ask(C2SClaimUnclaimedRewards{});
+
+    const List<Ref<ClaimedReward>> claimed = *Last<S2CClaimedUnclaimedRewards>()->rewards;
+    EXPECT_TRUE(claimed[0]->new_lootboxes->front()->unit->is_new_for_player);
+    EXPECT_FALSE(claimed[1]->new_lootboxes->front()->unit->is_new_for_player);
+    EXPECT_EQ(Card(UnitBase::HEALTHY_ANGEL)->bronze, 6);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 450);
+    EXPECT_TRUE(Last<S2CUnclaimedRewardsStatus>()->rewards->empty());
+}
+
+TEST_F(StandinProfile, TenCopiesBecomeOneOfTheNextTierHighestFirst) {
+    Ask(C2SCheatAddCards{.base = UnitBase::BUD, .bronze = 5, .silver = 12});
+    Ask(C2SCheatAddCards{.base = UnitBase::LEO, .bronze = 20});
+    for (const UnitBase base : {UnitBase::BUD, UnitBase::BUD, UnitBase::BUD, UnitBase::LEO, UnitBase::PANDA})
+        Ask(C2SUpgradeUnit{.unit = base});
+    const auto upgrades = All<S2CUnitUpgraded>();
+    ASSERT_EQ(upgrades.Count(), 2);
+    EXPECT_EQ(Standin::LevelOf(*upgrades[0]->old_unit), 11);
+    EXPECT_EQ(Standin::LevelOf(*upgrades[0]->new_unit), 14);
+    EXPECT_EQ(Standin::LevelOf(*Card(UnitBase::BUD)), 15);
+    EXPECT_EQ(Card(UnitBase::BUD)->bronze, 1);
+}
+
+TEST_F(StandinProfile, CheatsStayInRangeAndAResetStartsAfresh) {
+    for (int i = 0; i < 2; ++i)
+        Ask(C2SCheatAddGold{.amount = std::numeric_limits<int>::max()});
+    EXPECT_GT(Last<S2CCurrencyStatus>()->gold, 1'000'000);
+    Ask(C2SCheatAddCrowns{.delta = -5});
+    EXPECT_EQ(Last<S2CProfile>()->profile->crowns, 0);
+    Ask(C2SCheatAddCards{.base = UnitBase::BUD, .bronze = -1000});
+    EXPECT_FALSE(Card(UnitBase::BUD));
+
+    Ask(C2SCheatResetProfile{});
+    EXPECT_TRUE(Last<S2CHello>()->reset_tutorial);
+    EXPECT_TRUE(Card(UnitBase::BUD));
+    Ask(C2SCheatAddGold{.amount = 1});
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 251);
+}
+
+} // namespace
