@@ -158,3 +158,11 @@ Vec2 Window::ToWindowPoint(Vec2 pixels) const {
 }
 
 } // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver strands what its globals point to, and the leak checker would report all of it. So
+// under the sanitizer, libraries stay loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
