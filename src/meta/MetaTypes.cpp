@@ -12,6 +12,9 @@
 #include "meta/profile/ProfileTypes.h"
 #include "meta/teams/TeamTypes.h"
 #include "meta/trophyroad/TrophyRoadTypes.h"
+#include "meta/garden/GardenTypes.h"
+#include "meta/rewards/RewardTypes.h"
+#include "meta/shop/ShopTypes.h"
 
 void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<Nodes::MetaMaxRestoredSeedsNode, Nodes::ServerPlayerProfileNode, Nodes::ProfileNode>();
@@ -24,4 +27,7 @@ void RegisterMetaTypes(TypeRegistry& types) {
     RegisterTeamTypes(types);
     RegisterLeaderboardTypes(types);
     RegisterPacingTypes(types);
+    RegisterRewardTypes(types);
+    RegisterGardenTypes(types);
+    RegisterShopTypes(types);
 }

@@ -13,6 +13,7 @@ std::unique_ptr<Feature> MakeMatches(Session&);
 std::unique_ptr<Feature> MakeMatchmaking(Session&);
 std::unique_ptr<Feature> MakeRewards(Session&);
 std::unique_ptr<Feature> MakeTrophyRoad(Session&);
+std::unique_ptr<Feature> MakeShop(Session&);
 
 std::vector<std::unique_ptr<Feature>> MakeFeatures(Session& session) {
     // Statuses go out in this order. The client needs the profile and the cosmetics before the collection.
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(Session& session) {
     features.push_back(MakeTrophyRoad(session));
     features.push_back(MakeDailyRewards(session));
     features.push_back(MakeChallenges(session));
+    features.push_back(MakeShop(session));
     features.push_back(MakeMatches(session));
     features.push_back(MakeMatchmaking(session));
     features.push_back(MakeBosses(session));

@@ -1,0 +1,53 @@
+#include "meta/garden/CardFromLootbox.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+constexpr Engine::AnimatorId CardTrigger = "Card";
+
+} // namespace
+
+void CardFromLootbox::Describe(TypeBuilder<CardFromLootbox>& type) {
+    type.WakeOrder(1); // After its animator, which starts over when it is enabled.
+    type.Field("Receiver", &CardFromLootbox::Receiver).Required();
+    type.Field("BackfaceRenderer", &CardFromLootbox::BackfaceRenderer);
+    type.Field("BronzeSprite", &CardFromLootbox::BronzeSprite);
+    type.Field("SilverSprite", &CardFromLootbox::SilverSprite);
+    type.Field("GoldenSprite", &CardFromLootbox::GoldenSprite);
+    type.Method("OnAnimationEnd", &CardFromLootbox::OnAnimationEnd);
+}
+
+void CardFromLootbox::Validate(DataCheck& check) {
+    Board::CheckHasComponent<Engine::Animator>(check, *this);
+}
+
+void CardFromLootbox::Awake() {
+    _animator = GetComponent<Engine::Animator>();
+}
+
+void CardFromLootbox::OnEnable() {
+    _animator->ResetTrigger(CardTrigger);
+    _animator->Play("Initial");
+    Receiver->Subscribe(GetScope(), {this, &CardFromLootbox::Setup});
+}
+
+void CardFromLootbox::OnDisable() {
+    if (Receiver)
+        Receiver->Unsubscribe(GetScope(), {this, &CardFromLootbox::Setup});
+}
+
+void CardFromLootbox::Setup(const Ref<CollectionUnitModel>& card) {
+    if (BackfaceRenderer) {
+        using enum Data::UnitDataUpgradeTier;
+        const auto tier = static_cast<Data::UnitDataUpgradeTier>(card->Unit->UpgradeTier());
+        BackfaceRenderer->SetSprite(tier == Gold ? GoldenSprite : tier == Silver ? SilverSprite : BronzeSprite);
+    }
+    PlayAnimation();
+}
+
+void CardFromLootbox::PlayAnimation() {
+    _animator->SetTrigger(CardTrigger);
+}
