@@ -35,7 +35,9 @@ void ShopItemsHasItemOfTypeNode::Describe(TypeBuilder<ShopItemsHasItemOfTypeNode
 }
 
 void ShopItemsHasItemOfTypeNode::OnValue(const Board::Scope& scope, const Ref<ShopItems>& items) {
-    const auto fits = [&](const ShopItem& item) { return item->purchase_type == PurchaseType && !IsCoolingDown(*item); };
+    const auto fits = [&](const ShopItem& item) {
+        return item->purchase_type == PurchaseType && !IsCoolingDown(*item);
+    };
     HasItem.SetActive(scope, std::ranges::any_of(*items, fits));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/NodeBases.h"
-#include "protocol/records/Shop.h"
 #include "protocol/enums/Shop.h"
+#include "protocol/records/Shop.h"
 
 using ShopItem = Ref<Protocol::ShopItemInstance>;
 using ShopItems = List<ShopItem>;
