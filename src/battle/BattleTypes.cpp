@@ -2,6 +2,7 @@
 
 #include "battle/camera/CameraTypes.h"
 #include "battle/field/FieldTypes.h"
+#include "battle/hud/HudTypes.h"
 #include "battle/outline/DepthNormalBufferRender.h"
 #include "battle/preview/RtCapture.h"
 #include "battle/units/UnitTypes.h"
@@ -11,6 +12,7 @@ void RegisterBattleTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
     RegisterFieldTypes(types);
     RegisterUnitTypes(types);
+    RegisterHudTypes(types);
 
     using namespace Outline;
     types.Add<RenderGroup, PartOfRenderGroup, DepthNormalBufferRender, CameraEnableDepthNormal>();
