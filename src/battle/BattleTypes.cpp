@@ -3,6 +3,7 @@
 #include "battle/camera/CameraTypes.h"
 #include "battle/field/FieldTypes.h"
 #include "battle/hud/HudTypes.h"
+#include "battle/match/MatchTypes.h"
 #include "battle/outline/DepthNormalBufferRender.h"
 #include "battle/preview/RtCapture.h"
 #include "battle/units/UnitTypes.h"
@@ -13,6 +14,7 @@ void RegisterBattleTypes(TypeRegistry& types) {
     RegisterFieldTypes(types);
     RegisterUnitTypes(types);
     RegisterHudTypes(types);
+    RegisterMatchTypes(types);
 
     using namespace Outline;
     types.Add<RenderGroup, PartOfRenderGroup, DepthNormalBufferRender, CameraEnableDepthNormal>();
