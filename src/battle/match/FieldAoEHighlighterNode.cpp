@@ -24,19 +24,29 @@ void FieldAoEHighlighterNode::Initialize() {
 
 void FieldAoEHighlighterNode::OnPortActivated(const Board::Scope&, int port, const Value& arg) {
     switch (port) {
-    case PlayerFieldPort: return Follow(_playerFieldModel, arg.Get<Ref<FieldModel>>());
-    case OpponentFieldPort: return Follow(_opponentFieldModel, arg.Get<Ref<FieldModel>>());
-    case BattlePort: _battleIsActive = true; return;
-    case DraggedUnitPort: return OnPlayerUnitDragStart(arg.Get<Ref<UnitModel>>());
+    case PlayerFieldPort:
+        return Follow(_playerFieldModel, arg.Get<Ref<FieldModel>>());
+    case OpponentFieldPort:
+        return Follow(_opponentFieldModel, arg.Get<Ref<FieldModel>>());
+    case BattlePort:
+        _battleIsActive = true;
+        return;
+    case DraggedUnitPort:
+        return OnPlayerUnitDragStart(arg.Get<Ref<UnitModel>>());
     }
 }
 
 void FieldAoEHighlighterNode::OnPortDeactivated(const Board::Scope&, int port) {
     switch (port) {
-    case PlayerFieldPort: return _playerFieldModel.Follow(nullptr);
-    case OpponentFieldPort: return _opponentFieldModel.Follow(nullptr);
-    case BattlePort: _battleIsActive = false; return StopSpellTargeting();
-    case DraggedUnitPort: return OnPlayerUnitDragEnd();
+    case PlayerFieldPort:
+        return _playerFieldModel.Follow(nullptr);
+    case OpponentFieldPort:
+        return _opponentFieldModel.Follow(nullptr);
+    case BattlePort:
+        _battleIsActive = false;
+        return StopSpellTargeting();
+    case DraggedUnitPort:
+        return OnPlayerUnitDragEnd();
     }
 }
 
@@ -168,9 +178,12 @@ void FieldAoEHighlighterNode::ShowSpellArea(const Ref<SlotModel>& chosen) {
     const Protocol::SpellTargetType type = source->Unit()->SpellTargetType();
     ForEachSlot([&](const Ref<SlotModel>& slot) {
         switch (Targeting::SlotTargetingMatchType(slot, source->Side, type, chosen)) {
-        case TargetingMatchType::Denied: return slot->SetHighlightMode(SlotHighlightMode::Disabled);
-        case TargetingMatchType::Selectable: return slot->SetHighlightMode(SlotHighlightMode::Active);
-        case TargetingMatchType::Selected: return slot->SetHighlightMode(SlotHighlightMode::ActiveAoE);
+        case TargetingMatchType::Denied:
+            return slot->SetHighlightMode(SlotHighlightMode::Disabled);
+        case TargetingMatchType::Selectable:
+            return slot->SetHighlightMode(SlotHighlightMode::Active);
+        case TargetingMatchType::Selected:
+            return slot->SetHighlightMode(SlotHighlightMode::ActiveAoE);
         }
     });
 }
