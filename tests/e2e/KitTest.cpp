@@ -16,7 +16,7 @@ fraction: { type: FloatReceiverNode, From: { type: FloatConstantNode, Value: 0.6
 typed: { type: StringSenderNode }
 
 test-scene:
-  type: Template
+  use: catalogue-loader
   NodeGraphInitializer: { Graph: graph }
   Connection: {}
   TcpConnectionBehavior: {}

@@ -78,7 +78,7 @@ TEST_F(MenuTest, AGainFliesToTheCounterAndALossShowsAtOnce) {
 TEST_F(MenuTest, SeedsCountDownUntilTheStockIsFull) {
     StartAtMenu();
     EXPECT_EQ(TextOf("seeds/stock"), "3 | /5");
-    EXPECT_EQ(TextOf("seeds/countdown"), "9m");
+    EXPECT_EQ(TextOf("seeds/countdown"), "10m");
 
     TestClock.Advance(590);
     WaitUntil([&] { return TextOf("seeds/stock") == "4 | /5"; }, 15);
