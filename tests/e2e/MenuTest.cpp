@@ -3,6 +3,7 @@
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Errors.h"
 #include "protocol/messages/Profile.h"
+#include "support/DebugActions.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -10,6 +11,11 @@ namespace {
 class MenuTest : public SessionTest {
 protected:
     std::string Gold() { return TextOf("top-bar/gold"); }
+
+    void Cheat(std::string_view path) {
+        RunDebugAction(path);
+        Step(RoundTripFrames);
+    }
 
     void Enter(const std::string& text) {
         Find<Engine::TextInput>("popup/field")->SetText("");
@@ -59,7 +65,7 @@ TEST_F(MenuTest, AGainFliesToTheCounterAndALossShowsAtOnce) {
     StartAtMenu();
     EXPECT_EQ(Gold(), "250");
 
-    Send(Protocol::C2SCheatAddGold{.amount = 1000});
+    Cheat("Cheats/Gold/+1000");
     EXPECT_EQ(Gold(), "250");
     Advance(0.4);
     EXPECT_TRUE(IsVisible("canvas/coin"));
