@@ -3,6 +3,7 @@
 #include "engine/os/Files.h"
 #include "standin/server/content/FieldData.h"
 
+#include <deque>
 #include <set>
 
 namespace Standin {
