@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
 #include "support/TempDir.h"
 
@@ -78,6 +79,7 @@ private:
 
 TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
     std::filesystem::create_directory(Folder.Path() / "broken");
+    std::filesystem::copy(Engine::DefaultDataDir() / "standin", Folder.Path() / "broken/standin");
     std::ofstream(Folder.Path() / "broken/scene.yaml") << "scene:\n  type: Template\n  Wobbler: {}\n";
     const struct {
         const char* Arguments;
