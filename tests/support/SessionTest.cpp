@@ -18,6 +18,16 @@ void SessionTest::OpenTab(const std::string& tab, Caller caller) {
     Advance(0.3);
 }
 
+void SessionTest::TakeRewards(Caller caller) {
+    constexpr int MostTaps = 200;
+    WaitFor("reward-page", Patience, caller);
+    for (int taps = 0; taps < MostTaps && IsVisible("reward-page"); ++taps) {
+        Tap("reward-page", caller);
+        Advance(0.5);
+    }
+    WaitUntilGone("reward-page", Patience, caller);
+}
+
 std::string SessionTest::TopScreen() {
     const auto screen = Assets::Get<ScreenManagement::ScreenService>("screens/service")->GetScreenOnTop();
     return screen ? screen->Name() : "";

@@ -15,6 +15,9 @@ protected:
     /// "shop", "cards", "home", "garden" or "league".
     void OpenTab(const std::string& tab, Caller caller = Caller::current());
 
+    /// Waits for the reward screen, and taps through everything in its queue.
+    void TakeRewards(Caller caller = Caller::current());
+
     /// The name of the overlay, or else of the base screen, as in "HomeScreen".
     static std::string TopScreen();
 

@@ -1,0 +1,129 @@
+#include "engine/assets/Assets.h"
+#include "meta/rewards/RewardQueueNode.h"
+#include "protocol/messages/Rewards.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using namespace Protocol;
+using testing::HasSubstr;
+
+class RewardTest : public SessionTest {
+protected:
+    void Grant(const Ref<ClaimedReward>& reward) {
+        Receive(S2CClaimedUnclaimedRewards{.rewards = Standin::Shared(List<Ref<ClaimedReward>>{reward})});
+    }
+
+    static Ref<ClaimedReward> Gold(int amount) {
+        const auto reward = ClaimedReward::WithEmptyLists();
+        reward->added_gold = amount;
+        return reward;
+    }
+
+    static Ref<ClaimedRewardUnit> Copies(UnitBase base, int count) {
+        return MakeRef<ClaimedRewardUnit>(ClaimedRewardUnit{.base = base, .duplicates = count, .is_new_for_player = true});
+    }
+
+    static Ref<ClaimedReward> Lootbox(List<LootboxAppearance> looks) {
+        const auto reward = ClaimedReward::WithEmptyLists();
+        reward->new_lootboxes->push_back(MakeRef<LootboxReward>(
+            LootboxReward{.appearances = Standin::Shared(std::move(looks)), .unit = Copies(UnitBase::CACTO, 14)}));
+        return reward;
+    }
+
+    void TapAndWait(double seconds) {
+        Tap("reward-page");
+        Advance(seconds);
+    }
+};
+
+TEST_F(RewardTest, EveryKindIsShownInItsTurn) {
+    StartAtMenu();
+    Assets::Get<Board::Node>("rewards/queue")->OnPortActivated({}, Nodes::RewardQueueNode::TeamCompetitionIsActivePortId, {});
+    const auto reward = Gold(1250);
+    reward->added_seeds = 3;
+    reward->added_team_tokens = 12;
+    *reward->new_units = {Copies(UnitBase::SUNNY, 5), Copies(static_cast<UnitBase>(999), 1)};
+    *reward->new_avatars = {AvatarMetaId(7)};
+    *reward->new_banners = {BannerMetaId(3)};
+    *reward->new_titles = {TitleMetaId(3)};
+    *reward->new_cosmetics = {UnitCosmeticId(1)};
+    Grant(reward);
+
+    const std::pair<const char*, const char*> turns[] = {
+        {"seeds", "Seeds! | +3"}, {"card", "NEW | Cards! | +5"}, {"cosmetic", "Party hat"}, {"avatar", "New avatar!"},
+        {"banner", "New banner!"}, {"title", "New title! | "},   {"gold", "+1 250"},        {"team-tokens", "+12"}};
+    for (const auto& [kind, text] : turns) {
+        Advance(0.7);
+        EXPECT_THAT(TextOf(Format("reward-page/{}", kind)), HasSubstr(text));
+        Screenshot(Format("reward-{}", kind));
+        Tap("reward-page");
+    }
+    WaitUntilGone("reward-page");
+}
+
+TEST_F(RewardTest, NeitherADoubleTapNorALaterBatchCutsARewardShort) {
+    StartAtMenu();
+    Grant(Gold(10));
+    Grant(Gold(20));
+    Grant(Gold(30));
+    Advance(6);
+    EXPECT_EQ(TextOf("reward-page/gold/caption"), "+10");
+    Tap("reward-page");
+    Tap("reward-page");
+    Advance(1);
+    EXPECT_EQ(TextOf("reward-page/gold/caption"), "+20");
+}
+
+TEST_F(RewardTest, AMelonGrowsThroughItsLooksAndBursts) {
+    StartAtMenu();
+    using enum LootboxAppearance;
+    for (int round = 0; round < 2; ++round) { // The second time, every object comes from its pool.
+        Grant(Lootbox({BASIC, SILVER, GOLDEN}));
+        Advance(1.3);
+        EXPECT_EQ(TextOf("reward-page"), "Melon | Tap to water it!");
+        Screenshot("melon-1");
+        TapAndWait(0.2);
+        Screenshot("melon-2");
+        Advance(0.5);
+        EXPECT_EQ(TextOf("reward-page"), "Silver Melon | Tap to water it!");
+        TapAndWait(1);
+        EXPECT_EQ(TextOf("reward-page"), "Golden Melon | It's ripe! Tap to open");
+        Screenshot("melon-3");
+
+        const auto piece = Find<Transform>("melon-place/pieces/top");
+        EXPECT_NEAR(piece->LocalPosition().y, 1.7f, 0.01f);
+        TapAndWait(0.5);
+        for (int shot = 4; shot < 8; ++shot) {
+            Screenshot(Format("melon-{}", shot));
+            Advance(0.22);
+        }
+        EXPECT_GT(piece->LocalPosition().y, 2.5f);
+        WaitFor("reward-page/go-on");
+        EXPECT_THAT(TextOf("harvest"), testing::AllOf(HasSubstr("Cacto"), HasSubstr("+14")));
+        Screenshot("melon-8");
+        Tap("reward-page");
+        WaitUntilGone("reward-page");
+    }
+}
+
+TEST_F(RewardTest, AMelonWithoutLooksTakesTheFallback) {
+    StartAtMenu();
+    Grant(Lootbox({}));
+    Advance(1);
+    EXPECT_EQ(TextOf("reward-page"), "Melon | It's ripe! Tap to open");
+    TakeRewards();
+}
+
+TEST_F(RewardTest, AWaitingGiftIsClaimedFromTheHomeScreen) {
+    StartAtMenu();
+    EXPECT_FALSE(IsVisible("home-page/gifts"));
+    Server().Player().Profile().unclaimed_rewards = {RewardMetaId::LEAGUE_JOIN_BRONZE};
+    Tap("home-page/gifts");
+    Advance(1);
+    EXPECT_EQ(TextOf("reward-page/gold/caption"), "+100");
+    TakeRewards();
+    EXPECT_FALSE(IsVisible("home-page/gifts"));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "protocol/messages/Cheats.h"
+#include "protocol/messages/Shop.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using namespace Protocol;
+using testing::HasSubstr;
+
+class ShopTest : public SessionTest {
+protected:
+    int Gold() { return Server().Player().Profile().gold; }
+
+    int Copies() {
+        int copies = 0;
+        for (const auto& card : Server().Player().Profile().cards)
+            copies += card->bronze;
+        return copies;
+    }
+
+    void Pick(const std::string& offer) {
+        ScrollTo(offer);
+        Tap(offer);
+        Advance(0.4);
+    }
+
+    void AskForASilverMelon() {
+        OpenTab("garden");
+        Tap(Target::Text("Silver Melon", "stall"));
+        Advance(0.4);
+    }
+
+    void WaitForTheLinkToReturn() {
+        WaitUntilGone("tab-bar");
+        WaitFor("tab-bar", 30);
+        Advance(1);
+    }
+};
+
+TEST_F(ShopTest, AGoldPurchaseIsConfirmedPaidAndTakenOffTheShelf) {
+    StartAtMenu();
+    OpenTab("shop");
+    Screenshot("shop");
+    Tap("specials/offer[0]");
+    Advance(0.4);
+    Screenshot("shop-confirm");
+    Tap("purchase-popup/close");
+    WaitUntilGone("purchase-popup");
+    EXPECT_EQ(Gold(), 250);
+
+    const int copies = Copies();
+    Pick("duplicates/offer[0]");
+    EXPECT_EQ(TextOf("purchase-popup/buy"), "50");
+    Tap("purchase-popup/buy");
+    TakeRewards();
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(Copies(), copies + 5);
+    EXPECT_FALSE(IsVisible("purchase-popup"));
+    EXPECT_EQ(Target("duplicates/offer").Matches().Count(), 2);
+    Screenshot("shop-middle");
+
+    Pick("shop-page/refresh");
+    EXPECT_EQ(Gold(), 180);
+    EXPECT_EQ(Target("duplicates/offer").Matches().Count(), 3);
+    ScrollTo("shop-page/seeds/offer[2]");
+    Screenshot("shop-bottom");
+}
+
+TEST_F(ShopTest, ShortOfGoldThePopupSaysHowMuchAndBuysNothing) {
+    StartAtMenu();
+    OpenTab("shop");
+    Pick("new-units/offer[0]");
+    EXPECT_EQ(TextOf("shortfall"), "You are short of | 50");
+    Tap("purchase-popup/buy");
+    Advance(0.4);
+    EXPECT_EQ(TextOf("toast"), "Not enough gold");
+    Screenshot("shop-short");
+    EXPECT_EQ(Gold(), 250);
+
+    Send(C2SCheatAddGold{.amount = 50});
+    EXPECT_FALSE(IsVisible("shortfall"));
+    Tap("purchase-popup/buy");
+    TakeRewards();
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(ShopTest, AFreeGiftComesBackAfterItsCooldown) {
+    StartAtMenu();
+    EXPECT_TRUE(IsVisible("tab-bar/shop/badge"));
+    OpenTab("shop");
+    Pick("shop-page/gold/offer[0]");
+    TakeRewards();
+    EXPECT_EQ(Gold(), 300);
+    EXPECT_FALSE(IsVisible("tab-bar/shop/badge"));
+    Pick("shop-page/gold/offer[0]");
+    EXPECT_TRUE(IsVisible("shop-page/gold/offer[0]/cooldown"));
+    EXPECT_EQ(Gold(), 300);
+    Screenshot("shop-cooldown");
+
+    TestClock.Advance(4 * 3600);
+    WaitFor("tab-bar/shop/badge");
+    Pick("shop-page/gold/offer[0]");
+    EXPECT_EQ(Gold(), 350);
+}
+
+TEST_F(ShopTest, ARequestSentTwiceBuysOnce) {
+    StartAtMenu();
+    Ref<ShopItemInstance> seed;
+    Network::Connection::Instance()->MessageHandler.S2CShopStatus.Subscribe([&seed](const Ref<S2CShopStatus>& status) {
+        seed = Standin::FindBy(status->items, &ShopItemInstance::group, ShopItemGroup::RESOURCES_SEEDS);
+    });
+    Send(C2SShopUpdate{});
+    const C2SShopItemPurchase request{.instance_id = seed->id, .meta_id = seed->meta_id};
+    const int gold = Gold();
+    Send(request);
+    Send(request);
+    EXPECT_EQ(Gold(), gold - seed->price_gold);
+    EXPECT_EQ(TextOf("toast"), "That offer is gone");
+    Stop();
+}
+
+TEST_F(ShopTest, ALinkCutBeforeThePurchaseIsAnsweredKeepsWhatWasPaidFor) {
+    StartAtMenu();
+    const int copies = Copies();
+    AskForASilverMelon();
+    Server().Rigging().Delay = 5;
+    Tap("purchase-popup/buy");
+    WaitUntil([&] { return Gold() == 130; });
+    const int copiesBought = Copies();
+    EXPECT_GE(copiesBought, copies + 6);
+    Server().Rigging().Delay = 0;
+    Server().CutLinks();
+
+    WaitForTheLinkToReturn();
+    EXPECT_THAT(TextOf("top-bar"), HasSubstr("130"));
+    EXPECT_EQ(Copies(), copiesBought);
+    EXPECT_FALSE(IsVisible("purchase-popup"));
+}
+
+TEST_F(ShopTest, ALinkCutDuringTheRevealResumesItAndGrantsOnce) {
+    StartAtMenu();
+    AskForASilverMelon();
+    Tap("purchase-popup/buy");
+    Advance(1);
+    Tap("reward-page");
+    EXPECT_EQ(TextOf("lootbox/name"), "Big Melon");
+    const int copies = Copies();
+    Server().CutLinks();
+
+    WaitForTheLinkToReturn();
+    EXPECT_EQ(TextOf("lootbox/name"), "Big Melon");
+    Screenshot("melon-resumed");
+    TakeRewards();
+    EXPECT_EQ(Gold(), 130);
+    EXPECT_EQ(Copies(), copies);
+}
+
+TEST_F(ShopTest, BothTabsHaveAnEmptyState) {
+    StartAtMenu();
+    OpenTab("garden");
+    Advance(4);
+    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("No ripe melons"));
+    Screenshot("garden");
+    Receive(*S2CShopStatus::WithEmptyLists());
+    EXPECT_EQ(TextOf("stall"), "Nothing is for sale today");
+    Screenshot("garden-empty");
+    OpenTab("shop");
+    EXPECT_EQ(TextOf("shop-page"), "The shelves are empty. Come back soon!");
+}
+
+TEST_F(ShopTest, ReadsWellInRussianOnAWideAndOnATallScreen) {
+    Options.Settings.Locale = "ru";
+    StartAtMenu();
+    for (const auto& [size, name] : {std::pair{Vec2Int(720, 960), "wide"}, {Vec2Int(432, 1008), "tall"}}) {
+        Resize(size);
+        OpenTab("shop");
+        Screenshot(Format("shop-ru-{}", name));
+        OpenTab("garden");
+        Screenshot(Format("garden-ru-{}", name));
+        Tap(Target::Text("Серебряный арбуз", "stall"));
+        Tap("purchase-popup/buy");
+        Advance(1.5);
+        EXPECT_THAT(TextOf("reward-page"), HasSubstr("полить"));
+        Screenshot(Format("melon-ru-{}", name));
+        TakeRewards();
+    }
+}
+
+} // namespace
