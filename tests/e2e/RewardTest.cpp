@@ -91,7 +91,7 @@ TEST_F(RewardTest, AMelonGrowsThroughItsLooksAndBursts) {
         EXPECT_EQ(TextOf("reward-page"), "Golden Melon | It's ripe! Tap to open");
         Screenshot("melon-3");
 
-        const auto piece = Find<Transform>("melon-place/pieces/top");
+        const auto piece = FindObject("melon-place/whole")->GetTransform().Parent()->Find("pieces/top");
         EXPECT_NEAR(piece->LocalPosition().y, 1.7f, 0.01f);
         TapAndWait(0.5);
         for (int shot = 4; shot < 8; ++shot) {

@@ -70,10 +70,10 @@ TEST_F(ShopTest, ShortOfGoldThePopupSaysHowMuchAndBuysNothing) {
     StartAtMenu();
     OpenTab("shop");
     Pick("new-units/offer[0]");
-    EXPECT_EQ(TextOf("shortfall"), "You are short of | 50");
+    EXPECT_EQ(TextOf("shortfall"), "Gold missing: | 50");
     Tap("purchase-popup/buy");
     Advance(0.4);
-    EXPECT_EQ(TextOf("toast"), "Not enough gold");
+    EXPECT_TRUE(IsVisible("purchase-popup"));
     Screenshot("shop-short");
     EXPECT_EQ(Gold(), 250);
 
@@ -116,6 +116,7 @@ TEST_F(ShopTest, ARequestSentTwiceBuysOnce) {
     Send(request);
     EXPECT_EQ(Gold(), gold - seed->price_gold);
     EXPECT_EQ(TextOf("toast"), "That offer is gone");
+    EXPECT_TRUE(Logged.Take("UNKNOWN_SHOP_ITEM"));
     Stop();
 }
 

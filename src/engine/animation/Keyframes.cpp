@@ -7,10 +7,14 @@ namespace Engine {
 
 namespace {
 
+bool IsSwitch(const DataNode& node) {
+    return node.IsScalar() && (node.Text() == "true" || node.Text() == "false");
+}
+
 std::optional<float> AsNumber(const DataNode& node) {
     if (!node.IsScalar())
         return std::nullopt;
-    if (node.Text() == "true" || node.Text() == "false")
+    if (IsSwitch(node))
         return node.Text() == "true" ? 1.0f : 0.0f;
     return Strings::Parse<float>(node.Text());
 }
@@ -47,7 +51,8 @@ Keyframes Keyframes::Read(const DataNode& node, float missingZ) {
                 entry.Fail("'{}' is no time, or time and easing", entry.Key);
             if (!keys.empty() && *time <= keys.back().Time)
                 entry.Fail("the key at {} is out of order", *time);
-            keys.push_back({*time, ReadValue(entry, missingZ), ease});
+            // A switch flips at its key, not half way there.
+            keys.push_back({*time, ReadValue(entry, missingZ), IsSwitch(entry) ? Easing::Parse("step") : ease});
         }
     } else {
         const auto items = node.OneOrMany();
