@@ -21,7 +21,8 @@ protected:
     }
 
     static Ref<ClaimedRewardUnit> Copies(UnitBase base, int count) {
-        return MakeRef<ClaimedRewardUnit>(ClaimedRewardUnit{.base = base, .duplicates = count, .is_new_for_player = true});
+        return MakeRef<ClaimedRewardUnit>(
+            ClaimedRewardUnit{.base = base, .duplicates = count, .is_new_for_player = true});
     }
 
     static Ref<ClaimedReward> Lootbox(List<LootboxAppearance> looks) {
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(RewardTest, EveryKindIsShownInItsTurn) {
     StartAtMenu();
-    Assets::Get<Board::Node>("rewards/queue")->OnPortActivated({}, Nodes::RewardQueueNode::TeamCompetitionIsActivePortId, {});
+    Assets::Get<Board::Node>("rewards/queue")
+        ->OnPortActivated({}, Nodes::RewardQueueNode::TeamCompetitionIsActivePortId, {});
     const auto reward = Gold(1250);
     reward->added_seeds = 3;
     reward->added_team_tokens = 12;
@@ -51,8 +53,8 @@ TEST_F(RewardTest, EveryKindIsShownInItsTurn) {
     Grant(reward);
 
     const std::pair<const char*, const char*> turns[] = {
-        {"seeds", "Seeds! | +3"}, {"card", "NEW | Cards! | +5"}, {"cosmetic", "Party hat"}, {"avatar", "New avatar!"},
-        {"banner", "New banner!"}, {"title", "New title! | "},   {"gold", "+1 250"},        {"team-tokens", "+12"}};
+        {"seeds", "Seeds! | +3"},  {"card", "NEW | Cards! | +5"}, {"cosmetic", "Party hat"}, {"avatar", "New avatar!"},
+        {"banner", "New banner!"}, {"title", "New title! | "},    {"gold", "+1 250"},        {"team-tokens", "+12"}};
     for (const auto& [kind, text] : turns) {
         Advance(0.7);
         EXPECT_THAT(TextOf(Format("reward-page/{}", kind)), HasSubstr(text));

@@ -1,5 +1,5 @@
-#include "protocol/messages/Cheats.h"
 #include "protocol/messages/Shop.h"
+#include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
 
 namespace {
