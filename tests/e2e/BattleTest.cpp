@@ -1,0 +1,217 @@
+#include "battle/units/UnitRotation.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "network/Connection.h"
+#include "protocol/messages/Match.h"
+#include "protocol/messages/Matchmaking.h"
+#include "protocol/messages/Rewards.h"
+#include "support/MatchTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class BattleTest : public MatchTest {
+protected:
+    /// Both fields hold the server's units with the server's health, and show exactly the living.
+    void ExpectFieldsAgree() {
+        for (const Side side : {Side::Player, Side::Opponent}) {
+            const int player = side == Side::Player ? Match().PlayerIndex() : 3 - Match().PlayerIndex();
+            const Ref<Protocol::FieldState> truth = Match().FieldOf(player);
+            for (const Ref<Protocol::SlotState>& state : *truth->slots) {
+                const Ref<SlotModel> slot = FieldOf(side)->GetSlot(state->id);
+                SCOPED_TRACE(PathOf(*slot));
+                EXPECT_EQ(slot->UnitId(), state->unit ? state->unit->id.AsOptional() : std::nullopt);
+                EXPECT_EQ(slot->Hp(), state->unit ? std::max(state->unit->hp, 0) : 0);
+                EXPECT_EQ(IsUnitShown(*slot), slot->Hp() > 0);
+            }
+        }
+    }
+
+    static bool IsUnitShown(const SlotModel& slot) {
+        return std::ranges::any_of(Scene::FindComponents<UnitRotation>(), [&](const Handle<UnitRotation>& unit) {
+            return glm::distance(unit->GetTransform().Position(), slot.WorldSpaceGroundPosition()) < 0.4f &&
+                   unit->GetComponentInChildren<Engine::MeshRenderer>();
+        });
+    }
+
+    int HeartsOf(const std::string& side) { return Target("players/" + side + "/hearts/full").Matches().Count(); }
+};
+
+class WholeMatchTest : public BattleTest, public testing::WithParamInterface<int> {
+    void PrepareServer(Standin::Server& server) override { server.Rigging().PlayerIndex = GetParam(); }
+};
+
+TEST_P(WholeMatchTest, TheFieldsAgreeWithTheServerAfterEveryRound) {
+    UsesTouch = GetParam() == 2;
+    StartAtMenu();
+    Screenshot("battle-home");
+    Tap("home-page/play");
+    WaitForScreen("MatchmakingScreen");
+    Advance(0.6);
+    Screenshot("battle-matchmaking");
+    WaitFor("versus");
+    Advance(1.5);
+    Screenshot("battle-versus");
+
+    Standin::MatchResult result;
+    do {
+        WaitForBuildPhase();
+        const int round = Match().RoundNumber();
+        Screenshot(Format("battle-round-{}", round));
+        ExpectFieldsAgree();
+        PlaceCards();
+        EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr(Format("{}/{}", std::min(round + 2, 5), round + 2)));
+        Screenshot(Format("battle-placed-{}", round));
+        StartBattle();
+        Advance(5);
+        Screenshot(Format("battle-fight-{}", round));
+        FightRound();
+        Advance(0.7);
+        Screenshot(Format("battle-verdict-{}", round));
+
+        ExpectFieldsAgree();
+        result = Match().Result();
+        EXPECT_EQ(HeartsOf("own"), 3 - result.RoundsLost - result.RoundsDrawn);
+        EXPECT_EQ(HeartsOf("enemy"), 3 - result.RoundsWon - result.RoundsDrawn);
+    } while (WaitForNextRound());
+
+    Advance(1.5);
+    Screenshot("battle-result");
+    EXPECT_THAT(TextOf("result-page"), HasSubstr(result.RoundsWon == 3 ? "Victory!" : "Defeat"));
+    LeaveResult();
+    EXPECT_FALSE(IsVisible("own-field"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AsPlayer, WholeMatchTest, testing::Values(1, 2));
+
+TEST_F(BattleTest, ASearchIsCancelledAndAMatchSurrendered) {
+    StartAtMenu();
+    Tap("home-page/play");
+    Tap("matchmaking-dialog/cancel");
+    Advance(5);
+    EXPECT_EQ(TopScreen(), "HomeScreen");
+
+    StartMatch("practice");
+    PlaceCards();
+    Screenshot("battle-winter");
+    Tap("battle-page/surrender");
+    Advance(0.5);
+    Screenshot("battle-surrender");
+    Tap("surrender-popup/confirm");
+    WaitFor("result-page/defeat");
+    Advance(1.5);
+    Screenshot("battle-defeat");
+    LeaveResult();
+
+    WinMatch();
+}
+
+TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
+    StartAtMenu();
+    StartMatch();
+    PlaceCards();
+    StartBattle();
+    Advance(4);
+
+    // An event far in the future stands for all that the playback still holds.
+    Receive(Protocol::S2CGameEvent{.time = Match().Time() + 2,
+                                   .events = MakeRef<List<Ref<Protocol::Event>>>(),
+                                   .player1_field = Match().FieldOf(1),
+                                   .player2_field = Match().FieldOf(2)});
+    Server().CutLinks();
+    WaitUntil([] { return !FieldOf(Side::Player); });
+    WaitFor("home-page/play", 30);
+    Advance(5);
+    EXPECT_FALSE(FieldOf(Side::Player) || FieldOf(Side::Opponent));
+
+    StartMatch();
+    EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("0/3"));
+    EXPECT_EQ(HeartsOf("own"), 3);
+    PlaceCards();
+    StartBattle();
+    FightRound();
+    Advance(0.7);
+    ExpectFieldsAgree();
+}
+
+/// Notes the battle's events as they arrive and as they are played.
+class EventRecorder final : public ISlotEventListener, public Trackable {
+public:
+    struct Entry {
+        std::string What;
+        float Time;
+    };
+
+    void OnMessage(const Ref<Protocol::S2CGameEvent>& message) {
+        for (const Ref<Protocol::Event>& e : *message->events)
+            Arrived.push_back({Format("{} {} {}", e->type, e->source->player_index, e->source->slot_id), message->time});
+    }
+
+    void OnFiredEvent(const BattleEvent& e) override {
+        Played.push_back({Format("{} {} {}", e.Name, e.SourceField->PlayerIndex, e.SourceSlot->Id()), e.EventGameTime});
+    }
+
+    List<Entry> Arrived, Played;
+};
+
+TEST_F(BattleTest, JitterNeitherReordersEventsNorShowsThemEarly) {
+    StartAtMenu();
+    Server().Rigging().Jitter = 0.3f;
+    StartMatch();
+    PlaceCards();
+
+    EventRecorder recorder;
+    Network::Connection::Instance()->MessageHandler.S2CGameEvent.Subscribe({&recorder, &EventRecorder::OnMessage});
+    for (const Side side : {Side::Player, Side::Opponent})
+        FieldOf(side)->ForEach([&](const Ref<SlotModel>& slot) {
+            slot->Subscribe({&recorder, recorder.GetLifetime()}, SetupSource::ServerUpdate);
+        });
+    StartBattle();
+    FightRound();
+    Advance(0.7);
+
+    ExpectFieldsAgree();
+    ASSERT_GT(recorder.Arrived.Count(), 100);
+    ASSERT_EQ(recorder.Played.Count(), recorder.Arrived.Count());
+    for (int i = 0; i < recorder.Played.Count(); ++i) {
+        ASSERT_EQ(recorder.Played[i].What, recorder.Arrived[i].What);
+        ASSERT_GT(recorder.Played[i].Time, recorder.Arrived[i].Time);
+    }
+}
+
+TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
+    StartAtMenu();
+    Tap("home-page/boss");
+    WaitFor("boss-page/locked");
+    Tap("boss-page/easy/fight");
+    Advance(1);
+    Screenshot("boss-locked");
+    EXPECT_EQ(TopScreen(), "BossScreen");
+
+    Server().Player().Profile().crowns = 100;
+    Server().Player().Sync();
+    Send(Protocol::C2STrophyRoadClaimAvailableItems{});
+    TakeRewards();
+    WaitUntilGone("boss-page/locked");
+    Screenshot("boss");
+    Tap("boss-page/normal/fight");
+    WaitForBuildPhase();
+    PlaceCards();
+    Screenshot("boss-build");
+    Strengthen();
+    StartBattle();
+    Advance(4);
+    Screenshot("boss-fight");
+    FightRound();
+    ASSERT_FALSE(WaitForNextRound());
+    LeaveResult();
+    TakeRewards();
+
+    Tap("home-page/boss");
+    WaitFor("boss-page/normal/beaten");
+    EXPECT_THAT(TextOf("boss-page/normal/attempts"), HasSubstr("2"));
+}
+
+} // namespace
