@@ -6,6 +6,7 @@
 #include "protocol/messages/Match.h"
 #include "protocol/messages/Matchmaking.h"
 #include "protocol/messages/Rewards.h"
+#include "support/DebugActions.h"
 #include "support/MatchTest.h"
 
 namespace {
@@ -146,7 +147,8 @@ public:
 
     void OnMessage(const Ref<Protocol::S2CGameEvent>& message) {
         for (const Ref<Protocol::Event>& e : *message->events)
-            Arrived.push_back({Format("{} {} {}", e->type, e->source->player_index, e->source->slot_id), message->time});
+            Arrived.push_back(
+                {Format("{} {} {}", e->type, e->source->player_index, e->source->slot_id), message->time});
     }
 
     void OnFiredEvent(const BattleEvent& e) override {
@@ -212,6 +214,19 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
     Tap("home-page/boss");
     WaitFor("boss-page/normal/beaten");
     EXPECT_THAT(TextOf("boss-page/normal/attempts"), HasSubstr("2"));
+}
+
+TEST_F(BattleTest, TheTrainingRangeOpensFromTheCheatMenu) {
+    StartAtMenu();
+    RunDebugAction("Cheats/Game/Training Range");
+    WaitForBuildPhase();
+    PlaceCards();
+    EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("5/20"));
+    EXPECT_FALSE(IsVisible("build-timer/seconds")) << "an hour is not worth counting";
+    Screenshot("battle-training");
+    StartBattle();
+    FightRound();
+    EXPECT_FALSE(WaitForNextRound());
 }
 
 } // namespace

@@ -124,8 +124,8 @@ Standin::Match& MatchTest::Match() {
 }
 
 Ref<FieldModel> MatchTest::FieldOf(Side side) {
-    const auto held =
-        Peek<Nodes::FieldReceiverNode, Ref<FieldModel>>(side == Side::Player ? "battle/own-field" : "battle/enemy-field");
+    const auto held = Peek<Nodes::FieldReceiverNode, Ref<FieldModel>>(side == Side::Player ? "battle/own-field"
+                                                                                           : "battle/enemy-field");
     return held ? std::get<0>(*held) : nullptr;
 }
 
