@@ -3,6 +3,7 @@
 #include "base/List.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class TypeRegistry;

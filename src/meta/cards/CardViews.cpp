@@ -5,7 +5,7 @@
 using namespace ViewParts;
 
 void UICardView::Describe(TypeBuilder<UICardView>& type) {
-    type.Field("Icon", &UICardView::Icon).Required();
+    type.Field("Icon", &UICardView::Icon);
     type.Field("DamageLabel", &UICardView::DamageLabel);
     type.Field("DamageIcon", &UICardView::DamageIcon);
     type.Field("LevelLabel", &UICardView::LevelLabel);

@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "meta/profile/CosmeticNodes.h"
+#include "meta/profile/DeckUnitsPreviewController.h"
+#include "meta/profile/FollowTargets.h"
 #include "meta/profile/LeagueNodes.h"
 
 void RegisterProfileTypes(TypeRegistry& types) {
@@ -13,4 +15,7 @@ void RegisterProfileTypes(TypeRegistry& types) {
     types.Add<ServerSelectAvatarNode, ServerSelectBannerNode, ServerSelectTitleNode>();
     types.Add<AvatarNode, BannerNode, TitleNode>();
     types.Add<LeagueDataByIdNode, LeagueDataNextPrevNode, LeagueDataNode>();
+    types.Add<ProfileDeckCardsNode, DeckCardsReceiver, DeckUnitsPreviewController, DeckUnitObjectListSender,
+              DeckUnitObjectNode>();
+    types.Add<FollowTargetReceiver, FollowTargetController>();
 }

@@ -1,0 +1,138 @@
+#include "protocol/messages/Profile.h"
+#include "board/Node.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "protocol/messages/Cheats.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using Protocol::SlotMetaId;
+using Protocol::UnitBase;
+using testing::HasSubstr;
+
+class ProfileTest : public SessionTest {
+protected:
+    void OpenProfile() {
+        Tap("top-bar/profile");
+        WaitForScreen("ProfileScreen");
+        Advance(0.5);
+    }
+
+    void Pick(const std::string& kind, int option) {
+        Tap("edit/pick-" + kind);
+        Tap(Format("picker/option[{}]", option));
+        WaitFor(Format("picker/option[{}]/tick", option));
+        Advance(0.4);
+        Screenshot("picker-" + kind);
+        Tap("picker/close");
+        WaitForScreen("ProfileScreen");
+    }
+
+    std::string SpriteOf(const Target& target) { return Find<Engine::Image>(target)->GetSprite()->Name(); }
+
+    static Ref<Protocol::Deck> DeckOf(const List<std::tuple<UnitBase, int, SlotMetaId>>& units) {
+        const Ref<Protocol::Deck> deck = Protocol::Deck::WithEmptyLists();
+        for (const auto& [base, level, slot] : units) {
+            const Protocol::UnitMetaId id(static_cast<int>(base) * 1000 + level);
+            deck->units->push_back(MakeRef<Protocol::DeckUnit>(Protocol::DeckUnit{.unit_id = id, .slot_id = slot}));
+        }
+        return deck;
+    }
+
+    /// Who stands on each place of the row, from the left.
+    List<std::string> Row() {
+        List<std::string> names;
+        const Transform& row = FindObject("line-up-stage/row")->GetTransform();
+        for (int i = 0; i < row.ChildCount(); ++i)
+            names.push_back(row.GetChild(i).ChildCount() > 0 ? row.GetChild(i).GetChild(0).Name() : "");
+        return names;
+    }
+};
+
+TEST_F(ProfileTest, ChosenCosmeticsShowAndOutlastARestart) {
+    StartAtMenu();
+    Send(Protocol::C2SCheatProfileAvatarsTitlesBanners{});
+    OpenProfile();
+    EXPECT_TRUE(IsVisible("line-up/empty"));
+    Screenshot("profile-new");
+    Pick("avatar", 6);
+    Pick("banner", 2);
+    Pick("title", 3);
+    EXPECT_EQ(SpriteOf("profile-page/plate"), "sunset");
+
+    StartAtMenu();
+    EXPECT_EQ(SpriteOf("top-bar/avatar/portrait"), "da-bomb");
+    OpenProfile();
+    EXPECT_EQ(SpriteOf("profile-page/plate"), "sunset");
+    EXPECT_EQ(TextOf("profile-page/plate/title"), "Melon Baron");
+}
+
+TEST_F(ProfileTest, TheLineUpStandsInTheOrderOfItsSlots) {
+    using enum SlotMetaId;
+    StartAtMenu();
+    Standin::Profile& profile = Server().Player().Profile();
+    profile.stats->games_played = 1234;
+    profile.league = Protocol::LeagueMetaId::SILVER;
+    profile.deck = DeckOf({{UnitBase::BUD, 1, SLOT_2_2},
+                           {UnitBase::LEO, 1, SLOT_1_2},
+                           {UnitBase::DUMMY, 1, SLOT_4_1},
+                           {UnitBase::GHOST, 1, SLOT_4_4},
+                           {UnitBase::SEED, 1, SLOT_2_1},
+                           {UnitBase::SHROOMI, 1, SLOT_3_3}});
+    Send(Protocol::C2SCheatAddCards{.base = UnitBase::BUD, .silver = 4});
+    Advance(0.5);
+    Screenshot("home-deck");
+    OpenProfile();
+    Screenshot("profile");
+    EXPECT_THAT(TextOf("statistics/played"), HasSubstr("1 234"));
+    EXPECT_EQ(TextOf("profile-page/plate/league"), "Silver League");
+    // Wisp is not in the collection, and Bud has grown since.
+    EXPECT_THAT(Row(), testing::ElementsAre("", "", "dummy", "seed", "bud", "shroomi", ""));
+    EXPECT_EQ(TextOf("markers"), "1 | 1 | 5 | 1");
+
+    const Vec3 feet = Engine::Camera::Main()->WorldToScreenPoint(FindObject("place-5")->GetTransform().Position());
+    const Vec3 marker = FindObject("marker[2]")->GetTransform().Position();
+    EXPECT_NEAR(marker.x, feet.x, 20);
+    EXPECT_GT(marker.y, feet.y + 40);
+
+    Tap("profile-page/back");
+    WaitForScreen("HomeScreen");
+    EXPECT_THAT(Row(), testing::Each(""));
+}
+
+TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {
+    using enum SlotMetaId;
+    Options.Settings.Locale = "ru";
+    StartAtMenu();
+    const Ref<Protocol::PublicProfile> rival = Server().Player().Profile().ToPublic();
+    rival->name = "<b>Thistle</b>";
+    rival->banner = Protocol::BannerMetaId(5);
+    rival->league = Protocol::LeagueMetaId::SILVER;
+    rival->deck = DeckOf({{UnitBase::CEPHEUS, 1, SLOT_1_2},
+                          {UnitBase::GHOST, 30, SLOT_2_1},
+                          {UnitBase::CACTO, 2, SLOT_3_1},
+                          {UnitBase::SUNNY, 112, SLOT_2_2},
+                          {UnitBase::SHELL, 1, SLOT_4_2},
+                          {UnitBase::DA_BOMB, 7, SLOT_2_3},
+                          {UnitBase::SPICY_DEVIL, 1, SLOT_3_3},
+                          {UnitBase::HEALTHY_ANGEL, 1, SLOT_2_4}});
+    Assets::Get<Board::Node>("profile/visit")->OnPortActivated(Board::Scope::Global.Child(1), 0, rival);
+    WaitForScreen("ProfileScreen");
+    Advance(0.5);
+    Screenshot("profile-visit");
+    EXPECT_EQ(TextOf("profile-page/plate/name"), "<b>Thistle</b>");
+    EXPECT_EQ(TextOf("markers"), "2 | 30 | 1 | 112 | 1 | 7 | 1");
+    EXPECT_FALSE(IsVisible("profile-page/edit"));
+
+    Tap("profile-page/back");
+    OpenProfile();
+    Screenshot("profile-ru");
+    EXPECT_EQ(TextOf("profile-page/plate/name"), Server().Player().Profile().name);
+    EXPECT_TRUE(IsVisible("profile-page/edit"));
+    EXPECT_THAT(Row(), testing::Each(""));
+}
+
+} // namespace
