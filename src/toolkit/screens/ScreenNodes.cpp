@@ -41,7 +41,7 @@ void ScreenIsActiveNode::PostInitialize() {
 }
 
 void ScreenIsActiveNode::Evaluate() {
-    const bool isActive = ScreenService->IsCurrent(Screen);
+    const bool isActive = IsActive();
     if (std::exchange(_isActive, isActive) != isActive)
         ScreenIsActive.SetActive(Board::Scope::Global, isActive);
 }

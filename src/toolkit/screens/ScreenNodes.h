@@ -78,7 +78,7 @@ protected:
 };
 
 /// On while its screen is the overlay or the base screen, even a hidden one.
-class ScreenIsActiveNode final : public BaseScreenStatusNode {
+class ScreenIsActiveNode : public BaseScreenStatusNode {
 public:
     void PostInitialize() override;
 
@@ -86,8 +86,14 @@ private:
     void OnScreenShow(const Handle<IScreen>&) override { Evaluate(); }
     void OnScreenHide(const Handle<IScreen>&) override { Evaluate(); }
     void Evaluate();
+    virtual bool IsActive() const { return ScreenService->IsCurrent(Screen); }
 
     bool _isActive = false;
+};
+
+/// On while its screen is the overlay, or the base screen with no overlay over it.
+class ScreenIsOnTopNode final : public ScreenIsActiveNode {
+    bool IsActive() const override { return ScreenService->GetScreenOnTop() == Handle<IScreen>(Screen); }
 };
 
 class ScreenIsVisibleNode final : public BaseScreenStatusNode {
