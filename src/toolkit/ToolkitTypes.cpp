@@ -30,7 +30,8 @@ void RegisterToolkitTypes(TypeRegistry& types) {
 
     using namespace ScreenManagement;
     types.Add<Screen, ScreenCollectionData, ScreenService, UIScreenPresenter, ShowScreenNode, ShowScreenByKeyNode,
-              ShowScreenWhileNode, HideScreenNode, HideOverlayNode, ScreenIsActiveNode, ScreenIsVisibleNode, ScreenIsOnTopNode>();
+              ShowScreenWhileNode, HideScreenNode, HideOverlayNode, ScreenIsActiveNode, ScreenIsVisibleNode,
+              ScreenIsOnTopNode>();
 
     using namespace ResourceAnimation;
     types.Add<ResourceAnimationNode, FlyAnimationResourceSpawnerController>();

@@ -5,6 +5,10 @@
 
 void SessionTest::StartAtMenu(Caller caller) {
     Start();
+    if (!AllowsPopups) {
+        const auto gate = Assets::Get<Board::Node>("menu/popups-held");
+        gate->OnPortActivated(Board::Scope::Global, gate->ConnectPort("", {}), {});
+    }
     WaitFor("tab-bar/home", Patience, caller);
     Advance(0.5);
 }

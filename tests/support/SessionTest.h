@@ -38,4 +38,7 @@ protected:
     }
 
     static constexpr int RoundTripFrames = 4;
+
+    /// `StartAtMenu` holds back what pops up by itself, such as the daily gift, unless this is set.
+    bool AllowsPopups = false;
 };
