@@ -218,7 +218,7 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
 
 TEST_F(BattleTest, TheTrainingRangeOpensFromTheCheatMenu) {
     StartAtMenu();
-    RunDebugAction("Cheats/Game/Training Range");
+    RunDebugAction("Game/Training Range");
     WaitForBuildPhase();
     PlaceCards();
     EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("5/20"));
