@@ -84,6 +84,30 @@ TEST_F(ShopTest, ShortOfGoldThePopupSaysHowMuchAndBuysNothing) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(ShopTest, AnOfferShowsWhateverItHoldsAndRefusesOnTheSpot) {
+    StartAtMenu();
+    OpenTab("shop");
+    const auto item = ShopItemInstance::WithEmptyLists();
+    item->id = ShopItemInstanceId(1);
+    item->meta_id = ShopItemMetaId(1);
+    item->name = MakeRef<ServerString>(ServerString{.type = ServerStringType::SERVER_LOCALIZED, .value = std::string("<b>Odds")});
+    item->group = ShopItemGroup::SPECIAL;
+    item->prefab = ShopItemPrefab::SPECIAL_STARTER_PACK;
+    item->art = ShopItemArt::SPECIAL_STARTER_PACK;
+    item->purchase_type = ShopItemPurchaseType::GOLD;
+    item->price_gold = 251;
+    item->reward = RewardContent::WithEmptyLists();
+    item->reward->team_tokens = 30;
+    *item->reward->titles = {TitleMetaId(3)};
+    *item->reward->unit_cosmetics = {UnitCosmeticId(1)};
+    Receive(S2CShopStatus{.items = Standin::Shared(List<Ref<ShopItemInstance>>{item})});
+    EXPECT_EQ(TextOf("specials/offer"), "Weed Whacker | 30 | <b>Odds | 251");
+
+    Pick("specials/offer");
+    EXPECT_EQ(TextOf("toast"), "Not enough gold");
+    Screenshot("shop-odds");
+}
+
 TEST_F(ShopTest, AFreeGiftComesBackAfterItsCooldown) {
     StartAtMenu();
     EXPECT_TRUE(IsVisible("tab-bar/shop/badge"));
