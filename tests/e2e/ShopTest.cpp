@@ -90,7 +90,8 @@ TEST_F(ShopTest, AnOfferShowsWhateverItHoldsAndRefusesOnTheSpot) {
     const auto item = ShopItemInstance::WithEmptyLists();
     item->id = ShopItemInstanceId(1);
     item->meta_id = ShopItemMetaId(1);
-    item->name = MakeRef<ServerString>(ServerString{.type = ServerStringType::SERVER_LOCALIZED, .value = std::string("<b>Odds")});
+    item->name = MakeRef<ServerString>(
+        ServerString{.type = ServerStringType::SERVER_LOCALIZED, .value = std::string("<b>Odds")});
     item->group = ShopItemGroup::SPECIAL;
     item->prefab = ShopItemPrefab::SPECIAL_STARTER_PACK;
     item->art = ShopItemArt::SPECIAL_STARTER_PACK;

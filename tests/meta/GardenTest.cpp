@@ -30,7 +30,8 @@ protected:
 
 TEST_F(GardenTest, GroupsFollowTheCatalogueAndPageInACircle) {
     StartProbed("{ type: GardenLootboxGroupSelectorNode, Lootboxes: lootboxes }",
-                "lootboxes: { type: LootboxCollectionData, Fallback: {}, Items: [{ Id: BASIC }, { Id: SILVER }, { Id: GOLDEN }] }");
+                "lootboxes: { type: LootboxCollectionData, Fallback: {}, Items: [{ Id: BASIC }, { Id: SILVER }, { Id: "
+                "GOLDEN }] }");
     EXPECT_EQ(GroupAfter("node.Lootboxes", Lootboxes({SILVER, GOLDEN, BASIC, AD, SILVER})), "BASIC 1");
     EXPECT_EQ(GroupAfter("node.Prev"), "GOLDEN 1");
     EXPECT_EQ(GroupAfter("node.Next"), "BASIC 1");

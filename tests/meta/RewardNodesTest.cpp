@@ -72,7 +72,8 @@ TEST_F(RewardNodesTest, AContentIsGroupedAndSortedByPriority) {
     *content->lootboxes = {LootboxMetaId::BASIC, LootboxMetaId::SILVER, LootboxMetaId::BASIC};
     *content->avatars = {Protocol::AvatarMetaId(4)};
     for (const auto& [base, copies] : {std::pair{UnitBase::BUD, 3}, {UnitBase::GHOST, 9}, {UnitBase::LEO, 1}})
-        content->units->push_back(MakeRef<Protocol::RewardUnit>(Protocol::RewardUnit{.base = base, .duplicates = copies}));
+        content->units->push_back(
+            MakeRef<Protocol::RewardUnit>(Protocol::RewardUnit{.base = base, .duplicates = copies}));
     EXPECT_THAT(On("node", content), HasSubstr("PriorRewardItemQuantity=50"));
     EXPECT_THAT(Summary(*Probed("RewardContent").Get<Ref<RewardList>>()),
                 ElementsAre("RewardSeeds 50", "RewardUnit 1", "RewardAvatar 1", "RewardUnit 3",
@@ -83,7 +84,8 @@ TEST_F(RewardNodesTest, AContentIsGroupedAndSortedByPriority) {
 
 TEST_F(RewardNodesTest, ANewCosmeticDressesTheCardsGrantedWithItButNotTheLootboxes) {
     StartNode("{ type: RewardNode }");
-    const auto bud = MakeRef<Protocol::ClaimedRewardUnit>(Protocol::ClaimedRewardUnit{.base = UnitBase::BUD, .duplicates = 2});
+    const auto bud =
+        MakeRef<Protocol::ClaimedRewardUnit>(Protocol::ClaimedRewardUnit{.base = UnitBase::BUD, .duplicates = 2});
     const auto claimed = ClaimedReward::WithEmptyLists();
     claimed->added_gold = 100;
     *claimed->new_cosmetics = {Protocol::UnitCosmeticId(7)};
@@ -91,7 +93,8 @@ TEST_F(RewardNodesTest, ANewCosmeticDressesTheCardsGrantedWithItButNotTheLootbox
     claimed->new_lootboxes->emplace_back(Protocol::LootboxReward::WithEmptyLists())->unit = bud;
 
     const RewardList rewards = Nodes::RewardQueueNode::SortedRewardsFromClaimed({claimed}, false, Units(), nullptr);
-    ASSERT_THAT(Summary(rewards), ElementsAre("RewardCard 2", "RewardUnitCosmetic 1", "RewardLootbox 1", "RewardGold 100"));
+    ASSERT_THAT(Summary(rewards),
+                ElementsAre("RewardCard 2", "RewardUnitCosmetic 1", "RewardLootbox 1", "RewardGold 100"));
     EXPECT_EQ(rewards[0].As<RewardCard>()->Card->Unit->DefaultAppearance()->UnitCosmeticCondition, 7);
     EXPECT_EQ(rewards[2].As<RewardLootbox>()->Unit.UnitData->DefaultAppearance()->UnitCosmeticCondition, 0);
 }
@@ -148,16 +151,19 @@ TEST_F(RewardNodesTest, ALootboxHasTheTemplateOfItsLastLook) {
 
     const auto offered = MakeRef<UnclaimedRewardLootbox>(LootboxMetaId::GOLDEN, 1);
     EXPECT_EQ(On("node", offered), "Prefab-");
-    Assets::Get<Data::LootboxCollectionData>("lootboxes")->Items[0]->SetMeta(
-        MakeRef<Protocol::LootboxMeta>(Protocol::LootboxMeta{.appearances = granted->appearances}));
+    Assets::Get<Data::LootboxCollectionData>("lootboxes")
+        ->Items[0]
+        ->SetMeta(MakeRef<Protocol::LootboxMeta>(Protocol::LootboxMeta{.appearances = granted->appearances}));
     EXPECT_EQ(On("node", offered), "Prefab=silver-body");
 }
 
 TEST_F(RewardNodesTest, TheUpgradeNodePulsesEachStepAndOpensOnce) {
     StartNode("{ type: LootboxUpgradeNode, LootboxAppearanceCollectionData: looks }");
-    const auto looks = MakeRef<LootboxAppearances>(LootboxAppearances{LootboxAppearance::BASIC, LootboxAppearance::SILVER});
-    EXPECT_EQ(On("node.LootboxAppearances", looks), "LootboxAppearanceData=plain LootboxAppearanceData- Emergence+ Emergence- "
-                                                    "UpgradeCountLeft=1 UpgradeCountLeft- FirstAppearanceIsActive+");
+    const auto looks =
+        MakeRef<LootboxAppearances>(LootboxAppearances{LootboxAppearance::BASIC, LootboxAppearance::SILVER});
+    EXPECT_EQ(On("node.LootboxAppearances", looks),
+              "LootboxAppearanceData=plain LootboxAppearanceData- Emergence+ Emergence- "
+              "UpgradeCountLeft=1 UpgradeCountLeft- FirstAppearanceIsActive+");
     EXPECT_EQ(On("node.UpgradeTrigger"), "LootboxAppearanceData=silver LootboxAppearanceData- Upgrade+ Upgrade- "
                                          "UpgradeCountLeft=0 UpgradeCountLeft- FirstAppearanceIsActive-");
     EXPECT_EQ(On("node.UpgradeTrigger"), "Open+ Open-");

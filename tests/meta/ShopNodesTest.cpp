@@ -33,8 +33,9 @@ TEST_F(ShopNodesTest, AGroupKeepsItsOwnItemsInOrder) {
 TEST_F(ShopNodesTest, AnItemHasExactlyOneKindOfPrice) {
     StartProbed("{ type: ShopItemNode }");
     using enum Protocol::ShopItemPurchaseType;
-    EXPECT_THAT(On("node", Item({.purchase_type = FREE, .price_gold = 5})),
-                HasSubstr("PriceGold- PurchaseByRewardedAd- Free=12:345 AvailableUntilTime- DiscountPercentage- Cooldown-"));
+    EXPECT_THAT(
+        On("node", Item({.purchase_type = FREE, .price_gold = 5})),
+        HasSubstr("PriceGold- PurchaseByRewardedAd- Free=12:345 AvailableUntilTime- DiscountPercentage- Cooldown-"));
     EXPECT_THAT(On("node", Item({.purchase_type = AD})), HasSubstr("PriceGold- PurchaseByRewardedAd=12:345 Free-"));
     EXPECT_THAT(On("node", Item({.purchase_type = GOLD, .price_gold = 5})),
                 HasSubstr("PriceGold=5 PurchaseByRewardedAd- Free-"));
@@ -46,9 +47,10 @@ TEST_F(ShopNodesTest, TheServersOwnTextIsPassedOnAsItStands) {
     StartProbed("{ type: ShopItemAppearanceNode, AppearanceSettings: {} }");
     const auto item = Item({.name = Text(Protocol::ServerStringType::SERVER_LOCALIZED, "Half/price"),
                             .art = Protocol::ShopItemArt::GOLD_6});
-    EXPECT_THAT(On("node", item),
-                AllOf(HasSubstr("LocalizedName- ServerName=Half/price LocalizedDescription- ServerDescription- Prefab-"),
-                      HasSubstr("IsPopular- IsBestValue+")));
+    EXPECT_THAT(
+        On("node", item),
+        AllOf(HasSubstr("LocalizedName- ServerName=Half/price LocalizedDescription- ServerDescription- Prefab-"),
+              HasSubstr("IsPopular- IsBestValue+")));
     EXPECT_EQ(On("node", 1), "");
     EXPECT_EQ(Logged.Take("node activated with different arg type"), 1);
 }
