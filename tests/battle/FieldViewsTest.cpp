@@ -1,7 +1,9 @@
+#include "battle/field/BoardEffects.h"
 #include "battle/field/LineHighlightsManager.h"
 #include "battle/field/SlotInteractionView.h"
 #include "battle/field/SpawnOnceOnEnable.h"
 #include "battle/hand/ArrangeObjectsOnArc.h"
+#include "board/BoardTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +50,25 @@ scene: { type: Template, SpawnOnceOnEnable: { Template: hint, ActiveForAtLeastNF
     EXPECT_FALSE(spawnsWithin(2));
     EXPECT_TRUE(spawnsWithin(3));
     EXPECT_FALSE(spawnsWithin(5));
+}
+
+TEST_F(FieldViewsTest, AnAnimationStartsParticlesThroughTheBoard) {
+    Board::RegisterBoardTypes(Types());
+    Types().Add<CallFromAnimation, PlayParticleSystemController>();
+    const auto scene = Open(R"(
+landed: { type: SenderNode, Value: { type: MemoryNode.Set, Output: dusty } }
+dusty: { type: ReceiverNode }
+scene:
+  type: Template
+  Animator: { Clip: { Events: { 0.5: CallFromAnimation.Call } } }
+  CallFromAnimation: { Event: landed }
+  ParticleSystem: { Rate: 5, Loop: true, PlayOnEnable: false }
+  PlayParticleSystemController: { Receiver: dusty }
+)");
+    Advance(0.4);
+    EXPECT_FALSE(scene->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+    Advance(0.2);
+    EXPECT_TRUE(scene->GetComponent<Engine::ParticleSystem>()->IsPlaying());
 }
 
 TEST_F(FieldViewsTest, OnlyAShortPressOnABoundSlotIsAClick) {

@@ -107,6 +107,11 @@ Target::Reach LocateObject(const GameObject& object, bool isText) {
                 return {point};
         }
     }
+    // Ground that is hidden may still be reached through what stands on it.
+    for (const Handle<Collider>& part : object.GetComponentsInChildren<Collider>())
+        if (&part->GetGameObject() != &object)
+            if (const Target::Reach reach = LocateObject(part->GetGameObject(), false); reach.Point)
+                return reach;
     const Handle<GameObject> cover = Pointers::Raycast(area.Center());
     return {std::nullopt, cover ? Format("is covered or clipped: the pointer would hit '{}'", cover)
                                 : "takes no pointer: there is no raycast target or collider at its place"};

@@ -14,6 +14,7 @@ void SlotUnitContainer::Describe(TypeBuilder<SlotUnitContainer>& type) {
     type.Field("BuildPhase", &Container::BuildPhase);
     type.Field("UnitPlacedFx", &Container::UnitPlacedFx);
     type.Field("UnitDeathFx", &Container::UnitDeathFx);
+    type.Field("TouchArea", &Container::TouchArea);
 }
 
 void SlotUnitContainer::OnEnable() {
@@ -84,6 +85,7 @@ void SlotUnitContainer::ShowUnit(const Ref<SlotModel>& slot, const Ref<UnitModel
         .BodyCenterPositionHint = object->GetComponent<IUnitBodyCenterPositionHint>(),
         .Components = object->GetComponentsInChildren<ISlotEventListener>(),
     };
+    SetTouchable(true);
     if (_isBuildPhaseActive && slot->Side == Side::Player)
         _unitInstance.Rotation->SetBuildRotationInstant();
     else
@@ -97,6 +99,7 @@ void SlotUnitContainer::ShowUnit(const Ref<SlotModel>& slot, const Ref<UnitModel
 
 void SlotUnitContainer::RemoveCurrentUnitInstance() {
     const UnitInstance shown = std::exchange(_unitInstance, {});
+    SetTouchable(false);
     if (const Ref<SlotModel> slot = _model) {
         for (const auto& listener : shown.Components) {
             if (listener)
@@ -106,6 +109,16 @@ void SlotUnitContainer::RemoveCurrentUnitInstance() {
     }
     if (shown.Instance && Units)
         Units->ReturnObjectToPool(shown.Appearance, shown.Instance);
+}
+
+void SlotUnitContainer::OnUnitDied(const Ref<SlotModel>&) {
+    SetTouchable(false);
+    Play(UnitDeathFx);
+}
+
+void SlotUnitContainer::SetTouchable(bool touchable) {
+    if (TouchArea)
+        TouchArea->SetActive(touchable);
 }
 
 void SlotUnitContainer::Play(const Handle<Data::VFXData>& effect) const {

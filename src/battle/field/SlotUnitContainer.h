@@ -32,6 +32,8 @@ public:
     Handle<Board::ReceiverNode> BuildPhase;
     Handle<Data::VFXData> UnitPlacedFx;
     Handle<Data::VFXData> UnitDeathFx;
+    /// On while a living unit is shown. Its collider keeps a press on the unit from landing on the slot behind.
+    Handle<GameObject> TouchArea;
 
 private:
     struct UnitInstance {
@@ -50,11 +52,12 @@ private:
     void ShowUnit(const Ref<SlotModel>& slot, const Ref<UnitModel>& unit, SetupSource source);
     void ShowCurrentUnit(const Ref<SlotModel>& slot);
     void RemoveCurrentUnitInstance();
+    void SetTouchable(bool touchable);
     Vec3 UnitPosition() const;
     void Play(const Handle<Data::VFXData>& effect) const;
 
     void OnUnitDetached(const Ref<SlotModel>&, SetupSource) { RemoveCurrentUnitInstance(); }
-    void OnUnitDied(const Ref<SlotModel>&) { Play(UnitDeathFx); }
+    void OnUnitDied(const Ref<SlotModel>&);
     void OnBuildStarted();
     void OnBuildEnded() { _isBuildPhaseActive = false; }
 
