@@ -6,7 +6,7 @@
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Rewards.h"
 #include "support/DebugActions.h"
-#include "support/SessionTest.h"
+#include "support/MatchTest.h"
 
 using namespace Protocol;
 using testing::Contains, testing::HasSubstr;
@@ -14,7 +14,7 @@ using testing::Contains, testing::HasSubstr;
 namespace {
 
 /// The trophy road, the daily gifts and the challenges.
-struct ProgressTest : SessionTest {
+struct ProgressTest : MatchTest {
     ProgressTest() {
         AllowsPopups = true;
         // Noon wherever this runs, so that neither the day nor the challenges change in the middle of a test.
@@ -95,6 +95,29 @@ TEST_F(ProgressTest, CrownsRunAlongTheRoadAndItsStopsPayOnce) {
     EXPECT_FALSE(IsVisible("trophy-road/badge"));
     ExpectGold(350);
     EXPECT_EQ(Server().Player().Profile().FindCard(UnitBase::SHELL)->bronze, 3);
+}
+
+TEST_F(ProgressTest, ARealWinMovesTheRoadAndTheChallenges) {
+    StartWithCrowns(60);
+    Send(C2STrophyRoadClaimAvailableItems{});
+    TakeRewards();
+    WaitUntilGone("trophy-road/badge");
+
+    WinMatch();
+    TakeRewards();
+    WaitUntil([&] { return TextOf("trophy-road/crowns") == "90"; });
+    WaitFor("trophy-road/badge");
+    WaitFor("home-page/challenges/badge");
+    const int gold = Server().Player().Profile().gold;
+
+    Tap("home-page/challenges");
+    EXPECT_EQ(TextOf("card[2]/progress"), "1 | / | 4");
+    EXPECT_FALSE(IsVisible("card[2]/claim"));
+    Shoot("challenges-after-match");
+    Tap("card[0]/claim");
+    TakeRewards();
+    GoBack();
+    ExpectGold(gold + 60);
 }
 
 TEST_F(ProgressTest, OneGiftIsClaimedEachDayAndFromTheSecondDayItPopsUp) {

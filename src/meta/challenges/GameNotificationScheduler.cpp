@@ -26,7 +26,7 @@ std::string FormatTime(Pattern pattern, LocalTime time) {
                   clock.hours().count(), clock.minutes().count(), clock.seconds().count(), fullYear % 100);
 }
 
-/// The same in every run, so that a notification scheduled again replaces itself.
+/// A hash of the time as "yyMMddHHmm": the same in every run, so that a notification scheduled again replaces itself.
 int IdFor(LocalTime time) {
     const std::string digits = FormatTime("{6:02}{1:02}{2:02}{3:02}{4:02}", time);
     std::array<std::uint32_t, 2> halves{5381, 5381};
