@@ -56,7 +56,8 @@ Ref<PublicProfile> Rival::ToProfile() const {
         .id = ProfileId("rival:" + name),
         .name = name,
         .crowns = crowns,
-        .stats = PublicProfileStats::WithEmptyLists(),
+        .stats = MakeRef<PublicProfileStats>(PublicProfileStats{
+            .games_won = crowns / 20, .games_played = crowns / 12, .duels_won = crowns / 150, .units_killed = crowns}),
         .avatar = avatar,
         .title = title,
         .banner = banner,

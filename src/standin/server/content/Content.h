@@ -62,6 +62,8 @@ public:
     WIRE_FIELD(5, Rival, coach);
     WIRE_FIELD(6, Rival, boss_keeper);
     WIRE_FIELD(7, List<Ref<Protocol::UnitPlacement>>, training_placements);
+    /// For each round won in a ranked match.
+    WIRE_FIELD(8, int, team_tokens_per_round);
 
 private:
     void DeriveUnits();

@@ -9,9 +9,11 @@ std::unique_ptr<Feature> MakeCollection(Session&);
 std::unique_ptr<Feature> MakeCurrency(Session&);
 std::unique_ptr<Feature> MakeDailyRewards(Session&);
 std::unique_ptr<Feature> MakeIdentity(Session&);
+std::unique_ptr<Feature> MakeLeaderboard(Session&);
 std::unique_ptr<Feature> MakeMatches(Session&);
 std::unique_ptr<Feature> MakeMatchmaking(Session&);
 std::unique_ptr<Feature> MakeRewards(Session&);
+std::unique_ptr<Feature> MakeTeams(Session&);
 std::unique_ptr<Feature> MakeTrophyRoad(Session&);
 std::unique_ptr<Feature> MakeShop(Session&);
 
@@ -26,6 +28,8 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(Session& session) {
     features.push_back(MakeDailyRewards(session));
     features.push_back(MakeChallenges(session));
     features.push_back(MakeShop(session));
+    features.push_back(MakeTeams(session));
+    features.push_back(MakeLeaderboard(session));
     features.push_back(MakeMatches(session));
     features.push_back(MakeMatchmaking(session));
     features.push_back(MakeBosses(session));

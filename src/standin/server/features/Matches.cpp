@@ -1,7 +1,6 @@
 #include "standin/server/features/Matches.h"
 
 #include "protocol/messages/Cheats.h"
-#include "protocol/messages/Leaderboards.h"
 #include "protocol/messages/MatchActions.h"
 #include "protocol/messages/Matchmaking.h"
 
@@ -26,7 +25,6 @@ Matches::Matches(Session& session) : Feature(session) {
         Start(GameMode::TRAINING_RANGE,
               {.Profile = _content.coach.ToProfile(), .Placements = _content.training_placements});
     });
-    Handle(&Matches::Duel);
 
     HandleOrder<C2SGamePlaceCard>([](Match& match, auto& order) { match.PlaceCard(order.unit_base, order.slot); });
     HandleOrder<C2SGamePlaceCardAuto>([](Match& match, auto& order) { match.PlaceCard(order.unit_base, {}); });
@@ -42,13 +40,6 @@ Matches::Matches(Session& session) : Feature(session) {
     HandleOrder<C2SGameCheatSetUnit>([](Match& match, auto& cheat) {
         match.SetUnit({cheat.player, cheat.slot}, *cheat.unit);
     });
-}
-
-void Matches::Duel(const C2SFantasyDuel& request) {
-    Require(*request.opponent != ProfileId(_profile.id), ErrorCode::CANNOT_DUEL_YOURSELF);
-    for (const Rival& rival : _content.rivals)
-        if (const Ref<PublicProfile> opponent = rival.ToProfile(); opponent->id == request.opponent)
-            StartAgainstBot(GameMode::FANTASY_DUEL, opponent);
 }
 
 void Matches::Start(GameMode mode, Contender opponent) {

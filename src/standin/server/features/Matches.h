@@ -25,7 +25,6 @@ private:
     template <class Order, class Function>
     void HandleOrder(Function obey);
 
-    void Duel(const Protocol::C2SFantasyDuel& request);
     Contender PlayerAsContender() const;
     void Conclude();
     void RecordStatistics(const MatchResult& result);

@@ -1,0 +1,113 @@
+#include "engine/os/Platform.h"
+#include "engine/text/Localization.h"
+#include "protocol/messages/Cheats.h"
+#include "protocol/messages/Teams.h"
+#include "standin/server/features/Matches.h"
+#include "support/SessionTest.h"
+
+using namespace Protocol;
+
+namespace {
+
+struct SocialTest : SessionTest {
+    Standin::Profile& Profile() { return Server().Player().Profile(); }
+
+    /// Straight into the Bronze League, with teams unlocked and no popup in the way.
+    void StartRanked() {
+        StartAtMenu();
+        Profile().crowns = 200;
+        Profile().league = LeagueMetaId::BRONZE;
+        Server().Player().Sync();
+        DismissPopups();
+    }
+
+    void DismissPopups() {
+        for (Advance(3); TopScreen() != "HomeScreen"; Advance(3))
+            Tap(IsVisible("close") ? "close" : "window/ok");
+    }
+
+    /// The gold that tapping the target earns.
+    int Earn(const Target& target) {
+        const int before = Profile().gold;
+        Tap(target);
+        Advance(1);
+        if (Profile().gold != before)
+            TakeRewards();
+        return Profile().gold - before;
+    }
+};
+
+TEST_F(SocialTest, ATeamIsJoinedRankedAndRewardedOnce) {
+    StartRanked();
+    Tap("home-page/team");
+    WaitFor("join-green");
+    Advance(1);
+    Screenshot("team-choice");
+    EXPECT_EQ(Earn("join-green/control"), 50);
+    EXPECT_FALSE(IsVisible("goal1/claim"));
+
+    Send(C2SCheatAddTeamTokens{.amount = 100});
+    WaitFor("competition/first/green");
+    WaitFor("competition/first/own");
+    Screenshot("team-standings");
+    EXPECT_EQ(Earn("goal1/claim"), 150);
+
+    TestClock.Advance(6.5 * 86400);
+    StartAtMenu();
+    DismissPopups();
+    Tap("home-page/team");
+    WaitFor("goal1/claimed");
+    Engine::Localization::SelectLocale("ru");
+    Advance(1);
+    Screenshot("team-over");
+    EXPECT_EQ(Earn("claim-prize"), 500);
+    Send(C2SClaimTeamReward{.reward_type = TeamRewardType::FINAL_REWARD});
+    EXPECT_FALSE(IsVisible("claim-prize"));
+    EXPECT_EQ(Profile().stats->team_won, 1);
+}
+
+TEST_F(SocialTest, TheLeaderboardOpensProfilesAndOffersGatheringAndDuels) {
+    StartAtMenu();
+    OpenTab("league");
+    WaitFor("unranked");
+    Screenshot("league-empty");
+
+    StartRanked();
+    OpenTab("league");
+    EXPECT_EQ(TextOf("entry[0]"), "1 | Thistle | 850 | Duel");
+    Advance(1);
+    Screenshot("league");
+    Tap("entry[0]/avatar");
+    WaitForScreen("ProfileScreen");
+    EXPECT_EQ(TextOf("profile-page/plate/name"), "Thistle");
+    Advance(1);
+    Screenshot("league-visit");
+    Tap("profile-page/back");
+
+    ScrollTo("entry[7]");
+    EXPECT_EQ(Earn("entry[7]/gather"), 25);
+    WaitFor("entry[7]/resting");
+    Screenshot("league-gathered");
+
+    ScrollTo("entry[1]");
+    Tap("entry[1]/duel");
+    WaitUntil([&] { return Server().Player().Get<Standin::Matches>().Current() != nullptr; });
+    WaitFor(Target::Text("Marigold"));
+}
+
+TEST_F(SocialTest, TellingAFriendPaysTheFirstTimeOnly) {
+    for (const int gift : {100, 0}) {
+        StartAtMenu();
+        std::string link;
+        Engine::Platform::LinkOpened().Subscribe([&](const std::string& opened) { link = opened; });
+        Tap("home-page/socials");
+        Advance(1);
+        EXPECT_EQ(IsVisible("share-popup/gift"), gift > 0);
+        if (gift > 0)
+            Screenshot("share");
+        EXPECT_EQ(Earn("share-popup/share"), gift);
+        EXPECT_EQ(link, "mailto:?subject=Tarnwick");
+    }
+}
+
+} // namespace
