@@ -12,18 +12,13 @@ namespace {
 struct SocialTest : SessionTest {
     Standin::Profile& Profile() { return Server().Player().Profile(); }
 
-    /// Straight into the Bronze League, with teams unlocked and no popup in the way.
+    /// Straight into the Bronze League, with teams unlocked.
     void StartRanked() {
         StartAtMenu();
         Profile().crowns = 200;
         Profile().league = LeagueMetaId::BRONZE;
         Server().Player().Sync();
-        DismissPopups();
-    }
-
-    void DismissPopups() {
-        for (Advance(3); TopScreen() != "HomeScreen"; Advance(3))
-            Tap(IsVisible("close") ? "close" : "window/ok");
+        Step(RoundTripFrames);
     }
 
     /// The gold that tapping the target earns.
@@ -54,7 +49,6 @@ TEST_F(SocialTest, ATeamIsJoinedRankedAndRewardedOnce) {
 
     TestClock.Advance(6.5 * 86400);
     StartAtMenu();
-    DismissPopups();
     Tap("home-page/team");
     WaitFor("goal1/claimed");
     Engine::Localization::SelectLocale("ru");

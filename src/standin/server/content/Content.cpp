@@ -58,6 +58,7 @@ Ref<PublicProfile> Rival::ToProfile() const {
         .crowns = crowns,
         .stats = MakeRef<PublicProfileStats>(PublicProfileStats{
             .games_won = crowns / 20, .games_played = crowns / 12, .duels_won = crowns / 150, .units_killed = crowns}),
+        .pvp_rating = crowns / 2,
         .avatar = avatar,
         .title = title,
         .banner = banner,

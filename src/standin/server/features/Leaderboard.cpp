@@ -24,7 +24,8 @@ public:
 
     void OnTick() override {
         if (_session.Now() >= _state.next_at)
-            _state = {.next_at = _session.Now() + _rules.league_update_interval_seconds, .has_shared = _state.has_shared};
+            _state = {.next_at = _session.Now() + _rules.league_update_interval_seconds,
+                      .has_shared = _state.has_shared};
     }
 
     void Report() override {
@@ -53,12 +54,13 @@ private:
         List<Ref<LeaderboardPlayer>>& players = *table->players;
         players.push_back(MakeRef<LeaderboardPlayer>(LeaderboardPlayer{.profile = _profile.ToPublic()}));
         for (const Rival& rival : _content.rivals)
-            players.push_back(
-                MakeRef<LeaderboardPlayer>(LeaderboardPlayer{.profile = ProfileOf(rival), .interaction = OfferOf(rival)}));
+            players.push_back(MakeRef<LeaderboardPlayer>(
+                LeaderboardPlayer{.profile = ProfileOf(rival), .interaction = OfferOf(rival)}));
         std::ranges::stable_sort(players, std::greater(), [](const auto& player) { return player->profile->crowns; });
         for (int i = 0; i < players.Count(); ++i)
             players[i]->rank = i + 1;
-        const auto gardens = static_cast<int>(std::ranges::count(players, CAN_GATHER, [](auto& p) { return p->interaction; }));
+        const auto gardens =
+            static_cast<int>(std::ranges::count(players, CAN_GATHER, [](auto& p) { return p->interaction; }));
         return {.game_mode = GameMode::RANKED_PVP,
                 .leaderboard = table,
                 .next_league_update_at = _state.next_at,
@@ -89,8 +91,10 @@ private:
         if (!_profile.league)
             return NO_INTERACTION;
         if (rival.crowns <= _profile.crowns)
-            return _state.gathered.Contains(id) || _state.gathered.Count() >= _rules.gather_max ? GATHER_TIMEOUT : CAN_GATHER;
-        if (const auto league = FindBy(_meta.leagues, &LeagueMeta::id, *_profile.league); !league || !league->duels_allowed)
+            return _state.gathered.Contains(id) || _state.gathered.Count() >= _rules.gather_max ? GATHER_TIMEOUT
+                                                                                                : CAN_GATHER;
+        if (const auto league = FindBy(_meta.leagues, &LeagueMeta::id, *_profile.league);
+            !league || !league->duels_allowed)
             return NO_INTERACTION;
         return _state.duelled.Contains(id) || _state.duelled.Count() >= _rules.duels_max ? DUEL_TIMEOUT : CAN_DUEL;
     }

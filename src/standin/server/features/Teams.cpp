@@ -1,5 +1,5 @@
-#include "protocol/messages/Cheats.h"
 #include "protocol/messages/Teams.h"
+#include "protocol/messages/Cheats.h"
 #include "standin/server/features/Feature.h"
 #include "standin/server/features/Matches.h"
 
@@ -21,20 +21,21 @@ public:
     }
 
     void OnTick() override {
-        const bool isDue = _state.started_at == 0 ? IsUnlocked(TrophyRoadItemType::UNLOCK_TEAMS)
-                                                  : _session.Now() >= NextStart() || _state.pace.size() != AllTeams.size();
+        const bool isDue = _state.started_at == 0
+                               ? IsUnlocked(TrophyRoadItemType::UNLOCK_TEAMS)
+                               : _session.Now() >= NextStart() || _state.pace.size() != AllTeams.size();
         if (isDue)
             StartCompetition();
     }
 
     void Report() override {
         const S2CTeamStatus status{.player_team = _profile.team,
-                                             .team_tokens_red = TokensOf(Team::RED),
-                                             .team_tokens_green = TokensOf(Team::GREEN),
-                                             .team_tokens_blue = TokensOf(Team::BLUE),
-                                             .next_start_at = NextStart(),
-                                             .ends_at = End(),
-                                             .teams_unlocked = _state.started_at != 0};
+                                   .team_tokens_red = TokensOf(Team::RED),
+                                   .team_tokens_green = TokensOf(Team::GREEN),
+                                   .team_tokens_blue = TokensOf(Team::BLUE),
+                                   .next_start_at = NextStart(),
+                                   .ends_at = End(),
+                                   .teams_unlocked = _state.started_at != 0};
         _session.SendIfChanged(status);
         // The client judges whether the competition is over only when a status arrives.
         if (std::exchange(_wasRunning, IsRunning()) && !IsRunning())
@@ -78,7 +79,8 @@ private:
             return 0;
         // They have half a day's start, so that the standings never open empty.
         const int64_t elapsed = std::clamp(_session.Now(), _state.started_at, End()) - _state.started_at + Day / 2;
-        return static_cast<int>(_state.pace[index] * elapsed / Day) + (team == _profile.team ? _profile.team_tokens : 0);
+        return static_cast<int>(_state.pace[index] * elapsed / Day) +
+               (team == _profile.team ? _profile.team_tokens : 0);
     }
 
     /// From 0. Of two teams with equal tokens the later one is ahead, as the client shows it.
@@ -118,7 +120,8 @@ private:
             return;
         _state.claimed.push_back(reward);
         if (reward != TeamRewardType::FINAL_REWARD)
-            return GrantAndTell({reward == TeamRewardType::REWARD_1 ? _rules.challenge_1_reward : _rules.challenge_2_reward});
+            return GrantAndTell(
+                {reward == TeamRewardType::REWARD_1 ? _rules.challenge_1_reward : _rules.challenge_2_reward});
 
         const List<Ref<RewardContent>> prizes{_rules.result_1st_place_reward, _rules.result_2st_place_reward,
                                               _rules.result_3st_place_reward};
