@@ -4,14 +4,14 @@
 #include "engine/scene/Scene.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
-#include "protocol/messages/Matchmaking.h"
+#include "protocol/messages/MatchActions.h"
 #include "protocol/messages/Rewards.h"
 #include "support/DebugActions.h"
 #include "support/MatchTest.h"
 
 namespace {
 
-using testing::HasSubstr;
+using testing::Each, testing::Field, testing::HasSubstr, testing::Not;
 
 class BattleTest : public MatchTest {
 protected:
@@ -135,6 +135,63 @@ TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
     FightRound();
     Advance(0.7);
     ExpectFieldsAgree();
+}
+
+TEST_F(BattleTest, OnlyTheOwnUnitsCastAndAnAimShowsWhereItReaches) {
+    using enum Protocol::SlotMetaId;
+    StartAtMenu();
+    StartMatch();
+    const Protocol::UnitMetaId shroomi(8012);
+    for (const int player : {1, 2})
+        Match().SetUnit({player, SLOT_2_1}, shroomi);
+    Drag("hand/DUMMY", "own-field/slot-4-2");
+    StartBattle();
+    const Ref<SlotModel> own = FieldOf(Side::Player)->GetSlot(SLOT_2_1);
+    const Ref<SlotModel> enemy = FieldOf(Side::Opponent)->GetSlot(SLOT_2_1);
+    WaitUntil([&] { return own->CanCastSpell() && enemy->CanCastSpell(); });
+    Send(Protocol::C2SGamePause{.pause = true});
+    Advance(0.5);
+
+    enemy->State()->activation_cooldown_ends = 0;
+    Tap(PathOf(*enemy));
+    Advance(0.5);
+    EXPECT_THAT(Logged.Entries(), Each(Field(&LogEntry::Message, Not(HasSubstr("C2S_GAME_ACTIVATE")))));
+
+    own->StartSpellTargeting();
+    MoveTo("enemy-field/slot-3-2");
+    EXPECT_EQ(FieldOf(Side::Opponent)->GetSlot(SLOT_4_3)->HighlightMode(), SlotHighlightMode::ActiveAoE);
+    EXPECT_EQ(enemy->HighlightMode(), SlotHighlightMode::Active);
+    EXPECT_EQ(own->HighlightMode(), SlotHighlightMode::Disabled);
+    Advance(0.3);
+    EXPECT_THAT(TextOf("aim-hint"), HasSubstr("Spore"));
+    Screenshot("battle-aiming");
+
+    Tap("enemy-field/slot-3-2");
+    EXPECT_FALSE(IsVisible("aim-hint"));
+    EXPECT_EQ(own->HighlightMode(), SlotHighlightMode::None);
+    Send(Protocol::C2SGamePause{.pause = false});
+    WaitUntil([&] { return !own->CanCastSpell(); }, 1);
+}
+
+TEST_F(BattleTest, TheTimerStartsTheBattleAndSuddenDeathEndsAStalemate) {
+    StartAtMenu();
+    StartMatch();
+    Match().ClearUnits();
+    for (const int player : {1, 2})
+        Match().SetUnit({player, Protocol::SlotMetaId::SLOT_4_2}, Protocol::UnitMetaId(13001)); // A healer.
+    WaitUntil([&] { return TextOf("build-timer") == "1"; }, 30);
+    EXPECT_EQ(Match().Phase(), Standin::MatchPhase::Build);
+    WaitFor("banners/fight", 1.2);
+
+    WaitFor("banners/sudden-death", 35);
+    Advance(0.6);
+    Screenshot("battle-sudden-death");
+    const Handle<GameObject> camera = FindObject("camera-rig/camera");
+    WaitUntil([&] { return camera->GetTransform().LocalPosition() != Vec3(0); });
+    WaitFor("banners/draw", 40);
+    EXPECT_FALSE(IsVisible("battle-page/danger"));
+    EXPECT_EQ(HeartsOf("own"), 2);
+    EXPECT_EQ(HeartsOf("enemy"), 2);
 }
 
 /// Notes the battle's events as they arrive and as they are played.
