@@ -98,11 +98,9 @@ private:
     TempDir _state;
     ManualClock _clock;
     Standin::Server _server{{DefaultDataDir(), _state.Path(), &_clock}};
-    App::Game _game{{.Settings = {.DataDir = DefaultDataDir(),
-                                  .StateDir = _state.Path(),
-                                  .Headless = true,
-                                  .TimeSource = &_clock},
-                     .AuthUrl = _server.AuthUrl()}};
+    App::Game _game{
+        {.Settings = {.DataDir = DefaultDataDir(), .StateDir = _state.Path(), .Headless = true, .TimeSource = &_clock},
+         .AuthUrl = _server.AuthUrl()}};
     RenderQueue _queue;
     DrawList _overlay;
 };

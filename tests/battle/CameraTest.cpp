@@ -1,7 +1,7 @@
+#include "engine/render/Camera.h"
 #include "battle/camera/CameraController.h"
 #include "battle/camera/CameraScreenshot.h"
 #include "battle/camera/CameraTypes.h"
-#include "engine/render/Camera.h"
 #include "support/BoardTest.h"
 #include "support/GameTest.h"
 
@@ -39,7 +39,8 @@ scene:
 
 TEST_F(CameraTest, AViewpointIsBlendedBetweenItsNeighbouringKeys) {
     const auto view = Assets::Get<CameraPosition>("view");
-    for (const auto& [aspect, position] : {std::pair(0.5f, Vec3(0, 0, 2)), {1.25f, {0, 0, 6}}, {1.625f, {5, 0, 5}}, {3, {10, 0, 0}}})
+    for (const auto& [aspect, position] :
+         {std::pair(0.5f, Vec3(0, 0, 2)), {1.25f, {0, 0, 6}}, {1.625f, {5, 0, 5}}, {3, {10, 0, 0}}})
         EXPECT_EQ(view->SampleAlignedPositionRotation(aspect).Position, position) << aspect;
     EXPECT_NEAR(Math::EulerAngles(view->SampleAlignedPositionRotation(1.25f).Rotation).y, 45, 0.01f);
 }

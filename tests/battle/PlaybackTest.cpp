@@ -24,7 +24,8 @@ TEST_F(PlaybackTest, ALateEventWidensTheBufferAndSlowsTheClock) {
 
     Processor.OnGameEventReceivedFromServer(12, -500, 'c');
     Processor.OnTimeScaleChangedReceivedFromServer(20, 7, 1);
-    EXPECT_NEAR(Processor.PredictGameTimeAt(30), 7 + 10 * 0.9f - 0.4f, 1e-4f) << "error and buffer stop at their limits";
+    EXPECT_NEAR(Processor.PredictGameTimeAt(30), 7 + 10 * 0.9f - 0.4f, 1e-4f)
+        << "error and buffer stop at their limits";
 }
 
 TEST_F(PlaybackTest, EventsWaitInLineForTheClockAndTheEndFlushesThem) {

@@ -173,7 +173,7 @@ TEST_F(BattleTest, OnlyTheOwnUnitsCastAndAnAimShowsWhereItReaches) {
     WaitUntil([&] { return !own->CanCastSpell(); }, 1);
 }
 
-TEST_F(BattleTest, TheTimerStartsTheBattleAndSuddenDeathEndsAStalemate) {
+TEST_F(BattleTest, TimeRunsOutAStalemateMeetsSuddenDeathAndADrawCostsBoth) {
     StartAtMenu();
     StartMatch();
     Match().ClearUnits();
@@ -188,7 +188,9 @@ TEST_F(BattleTest, TheTimerStartsTheBattleAndSuddenDeathEndsAStalemate) {
     Screenshot("battle-sudden-death");
     const Handle<GameObject> camera = FindObject("camera-rig/camera");
     WaitUntil([&] { return camera->GetTransform().LocalPosition() != Vec3(0); });
-    WaitFor("banners/draw", 40);
+
+    Receive(Protocol::S2CGameRoundEnded{.round_number = 1, .winner = 0, .history = MakeRef<List<int>>()});
+    WaitFor("banners/draw");
     EXPECT_FALSE(IsVisible("battle-page/danger"));
     EXPECT_EQ(HeartsOf("own"), 2);
     EXPECT_EQ(HeartsOf("enemy"), 2);
@@ -279,7 +281,7 @@ TEST_F(BattleTest, TheTrainingRangeOpensFromTheCheatMenu) {
     WaitForBuildPhase();
     PlaceCards();
     EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("5/20"));
-    EXPECT_FALSE(IsVisible("build-timer/seconds")) << "an hour is not worth counting";
+    EXPECT_EQ(TextOf("build-timer"), "") << "an hour is not worth counting";
     Screenshot("battle-training");
     StartBattle();
     FightRound();

@@ -57,7 +57,7 @@ void MatchTest::WinRunningMatch(Caller caller) {
 
 void MatchTest::WaitForBuildPhase(Caller caller) {
     WaitUntil([] { return IsOn("battle/building"); }, LongestPause, caller);
-    Advance(1);
+    Advance(1.2);
 }
 
 void MatchTest::PlaceCards(Caller caller) {
