@@ -51,7 +51,7 @@ void Battle::Act(Fighter& fighter) {
     const Attack& attack = fighter.Kind().attack;
     fighter.Action = {_now, _now + 1 / fighter.Rate()};
     if (attack.heal > 0) {
-        const Fighter* patient = std::ranges::min(Living(fighter.At.Player), {}, &Fighter::Health);
+        const Fighter* patient = std::ranges::min(Exposed(fighter.At.Player), {}, &Fighter::Health);
         if (patient->Health() == 1)
             return;
         Note(EventType::ACTION, fighter.At, fighter.At);
@@ -70,7 +70,7 @@ void Battle::Act(Fighter& fighter) {
 }
 
 const Fighter* Battle::ChooseVictim(const Fighter& attacker) const {
-    const List<Fighter*> enemies = Living(Other(attacker.At.Player));
+    const List<Fighter*> enemies = Exposed(Other(attacker.At.Player));
     if (enemies.empty())
         return nullptr;
     if (attacker.Kind().attack.hunts_weakest)
@@ -89,13 +89,13 @@ void Battle::Strike(Fighter& attacker, Place target, float damage, bool isCritic
     const auto dealt =
         static_cast<float>(Hurt(attacker, *victim, damage, isCritical ? EventType::HIT_CRIT : EventType::HIT));
     if (attack.splash > 0)
-        for (Fighter* bystander : Living(target.Player))
+        for (Fighter* bystander : Exposed(target.Player))
             if (_grid.AreNeighbours(target.Slot, bystander->At.Slot))
                 Hurt(attacker, *bystander, damage * attack.splash);
     if (!attacker.IsAlive())
         return;
     Heal(attacker, attacker, dealt * attack.lifesteal);
-    if (victim->Kind().thorns > 0) {
+    if (victim->Kind().thorns > 0 && attacker.IsExposed()) {
         Note(EventType::DMG_RET, target, attacker.At);
         Count(*victim, &MatchStats::DamageReturned, Hurt(*victim, attacker, dealt * victim->Kind().thorns));
     }
@@ -119,10 +119,12 @@ int Battle::Hurt(Fighter& source, Fighter& victim, float amount, EventType type)
             Note(EventType::KILL, source.At, victim.At);
         }
     }
-    if (!victim.IsAlive())
+    if (!victim.IsAlive()) {
+        victim.Spell = {}; // The client knows only from the cooldown that a fallen unit cannot cast.
         Note(EventType::DEATH, victim.At, victim.At);
-    else if (victim.Kind().rage > 0 && ++victim.HitsTaken % HitsPerRage == 0)
+    } else if (victim.Kind().rage > 0 && ++victim.HitsTaken % HitsPerRage == 0) {
         Change(victim, victim, {.might = victim.Kind().rage}, HitsPerRage);
+    }
     return taken;
 }
 
@@ -138,13 +140,13 @@ void Battle::Heal(Fighter& source, Fighter& patient, float amount) {
 
 void Battle::HurtAll(float flat, float shareOfHp) {
     for (auto& [place, fighter] : _fighters)
-        if (fighter.IsAlive())
+        if (fighter.IsAlive() && fighter.IsExposed())
             Hurt(fighter, fighter, flat + shareOfHp * static_cast<float>(fighter.HpMax));
 }
 
 float Battle::HealthOf(int player) const {
     float health = 0;
-    for (const Fighter* fighter : Living(player))
+    for (const Fighter* fighter : Exposed(player))
         health += fighter->Health();
     return health;
 }
@@ -155,6 +157,12 @@ List<Fighter*> Battle::Living(int player) const {
         if (place.Player == player && fighter.IsAlive())
             living.push_back(&fighter);
     return living;
+}
+
+List<Fighter*> Battle::Exposed(int player) const {
+    List<Fighter*> exposed = Living(player);
+    exposed.RemoveAll([](const Fighter* fighter) { return !fighter->IsExposed(); });
+    return exposed;
 }
 
 Fighter* Battle::Find(Place place) const {

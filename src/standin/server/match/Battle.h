@@ -23,6 +23,8 @@ public:
     /// The sum of a side's shares of health; 0 when it is wiped out.
     float HealthOf(int player) const;
     List<Fighter*> Living(int player) const;
+    /// The living without their leader.
+    List<Fighter*> Exposed(int player) const;
 
     bool CanCast(Place caster) const;
     /// Every slot that the unit's spell may be aimed at.

@@ -23,7 +23,7 @@ bool AimsAtEnemy(SpellTargetType type) {
 bool Affects(const Effect& effect, const Fighter* fighter) {
     if (effect.sprouts)
         return !fighter;
-    return fighter && fighter->IsAlive() != (effect.revive > 0);
+    return fighter && fighter->IsExposed() && fighter->IsAlive() != (effect.revive > 0);
 }
 
 /// How much good an effect does there, roughly.

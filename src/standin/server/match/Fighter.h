@@ -16,6 +16,8 @@ struct Fighter {
     Fighter(const Standin::Unit& unit, Place at);
 
     const UnitKind& Kind() const { return Unit->Kind; }
+    /// A leader stands above the fray, and has no health bar: nothing hurts, heals or strengthens it.
+    bool IsExposed() const { return Kind().type != Protocol::UnitType::LEADER; }
     bool IsAlive() const { return Hp > 0; }
     float Health() const { return static_cast<float>(Hp) / static_cast<float>(HpMax); }
     float Rate() const { return Kind().attack.rate * Haste; }
