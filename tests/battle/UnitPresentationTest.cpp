@@ -55,6 +55,7 @@ struct UnitPresentationTest : GameTest {
             meta->hit_delay = HitDelay;
         }
         Units()->SetItemsMeta(metas);
+        Assets::Get<Board::ReceiverNode>("battle/hud/has-leader")->OnPortActivated({}, 0, {});
         Own = MakeField(Side::Player);
         Enemy = MakeField(Side::Opponent);
     }

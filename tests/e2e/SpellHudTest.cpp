@@ -1,0 +1,75 @@
+#include "support/MatchTest.h"
+
+using Protocol::SlotMetaId, Protocol::UnitBase;
+
+namespace {
+
+struct SpellHudTest : MatchTest {
+    void Put(Side side, SlotMetaId slot, UnitBase base) {
+        const int player = side == Side::Player ? Match().PlayerIndex() : 3 - Match().PlayerIndex();
+        Match().SetUnit({player, slot}, Protocol::UnitMetaId(1000 * static_cast<int>(base) + 1));
+    }
+
+    static std::string Button(int index) { return Format("unit-spell[{}]", index); }
+    bool IsReady(int index) { return IsVisible(Button(index) + "/ready"); }
+};
+
+TEST_F(SpellHudTest, SpellsAreTappedDraggedAndFedToTheLeader) {
+    StartAtMenu();
+    StartMatch();
+    // The buttons keep the order of the slots.
+    enum { Shroomi, Sunny, Bud, Shelly };
+    Put(Side::Player, SlotMetaId::SLOT_2_1, UnitBase::SHROOMI);
+    Put(Side::Player, SlotMetaId::SLOT_2_3, UnitBase::SUNNY);
+    Put(Side::Player, SlotMetaId::SLOT_3_2, UnitBase::BUD);
+    Put(Side::Player, SlotMetaId::SLOT_4_2, UnitBase::SHELL);
+    Put(Side::Opponent, SlotMetaId::SLOT_2_1, UnitBase::SHELL);
+    StartBattle();
+    WaitFor(Button(Shelly) + "/ready");
+    Advance(0.5);
+    Screenshot("spells-ready");
+
+    Tap(Button(Shelly) + "/cast");
+    WaitUntil([&] { return !IsReady(Shelly); }, 1);
+
+    const Ref<SlotModel> victim = FieldOf(Side::Opponent)->GetSlot(SlotMetaId::SLOT_2_1);
+    const int damage = victim->State()->damage_max;
+    Press(Button(Shroomi) + "/cast");
+    MoveTo(PathOf(*victim));
+    EXPECT_TRUE(IsVisible(Button(Shroomi) + "/aiming"));
+    EXPECT_TRUE(IsVisible("leader-spell/arrow"));
+    Release();
+    WaitUntil([&] { return victim->State()->damage_max < damage; }, 2);
+    EXPECT_FALSE(IsVisible(Button(Shroomi) + "/aiming"));
+
+    Tap(Button(Sunny) + "/feed");
+    WaitUntil([&] { return TextOf("leader-spell") == "1"; }, 1);
+    Drag(Button(Bud) + "/cast", "leader-spell");
+    WaitUntil([&] { return TextOf("leader-spell") == "2"; }, 1);
+    Advance(0.5);
+    Screenshot("spells-fed");
+
+    Tap("leader-spell");
+    WaitFor("leader-spell/uncharged", 1);
+}
+
+TEST_F(SpellHudTest, AFallenUnitCannotCastUntilItIsRevived) {
+    StartAtMenu();
+    StartMatch();
+    Put(Side::Player, SlotMetaId::SLOT_2_1, UnitBase::GHOST);
+    Put(Side::Player, SlotMetaId::SLOT_4_2, UnitBase::DUMMY);
+    StartBattle();
+    const Ref<SlotModel> dummy = FieldOf(Side::Player)->GetSlot(SlotMetaId::SLOT_4_2);
+    WaitFor(Button(1) + "/ready");
+    WaitUntil([&] { return dummy->Hp() == 0; }, 30);
+    Advance(0.3);
+    EXPECT_FALSE(IsReady(1));
+
+    Tap(Button(0) + "/cast");
+    WaitUntil([&] { return dummy->Hp() > 0; }, 2);
+    Advance(0.2);
+    Screenshot("spells-revived");
+    EXPECT_LT(dummy->State()->activation_cooldown_ends, Match().Time() + 10);
+}
+
+} // namespace
