@@ -109,6 +109,7 @@ TEST_F(StandinMatch, CastsAreCheckedAndALeaderNeedsFeeding) {
     Ask(C2SStartTrainingRangeBattle{});
     AdvanceTo(MatchPhase::Build);
     Ask(C2SGamePlaceCard{.unit_base = UnitBase::BUD, .slot = SLOT_5_3});
+    Ask(C2SGameCheatSetUnit{.player = 1, .slot = SLOT_5_1, .unit = UnitMetaId(6012)}); // Keeps the battle going.
     Ask(C2SGameReady{});
     const auto castsAt = [&](SlotMetaId caster, int player, SlotMetaId slot) {
         const int before = Caused(EventType::SPELL_CAST);
