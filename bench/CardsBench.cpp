@@ -21,7 +21,6 @@ bench-scene:
   type: Template
   RectTransform: {}
   Canvas: {}
-  NodeGraphInitializer: { Graph: { Nodes: [] } }
   children: { grid: { use: collection/grid } }
 )";
 

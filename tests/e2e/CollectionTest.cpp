@@ -1,5 +1,6 @@
 #include "protocol/messages/Collection.h"
-#include "meta/collection/UnitPreviews.h"
+#include "battle/units/UnitAnimation.h"
+#include "engine/animation/Animator.h"
 #include "network/Connection.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Match.h"
@@ -87,9 +88,14 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
     OpenTab("cards");
     Open("Patches");
     EXPECT_EQ(Title(), "Patches");
+    Advance(0.8);
     Screenshot("details");
 
+    Engine::Animator& animator = *Find<UnitAnimation>("turntable")->Animator;
+    const Engine::AnimatorId resting = animator.CurrentState().Id;
     const Vec2 unit = PointOf("turntable");
+    Tap(unit);
+    EXPECT_FALSE(animator.CurrentState().Id == resting) << "a tap makes it react";
     Drag(unit, unit + Vec2(60, 0));
     Advance(1);
     EXPECT_LT(Turntable().Forward().z, 0.9f);
@@ -105,6 +111,7 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
     EXPECT_EQ(Title(), "Cepheus");
     EXPECT_TRUE(IsVisible("locked-note"));
     EXPECT_TRUE(IsVisible("figures/unknown"));
+    Advance(0.8);
     Screenshot("details-locked");
 
     Tap("card-details/previous");
@@ -112,6 +119,7 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
     EXPECT_FALSE(IsVisible("locked-note"));
     EXPECT_FALSE(IsVisible("figures/unknown"));
     EXPECT_FALSE(IsVisible("copies"));
+    Advance(0.8);
     Screenshot("details-leader");
 
     Tap("card-details/previous");
@@ -159,6 +167,19 @@ TEST_F(CollectionTest, AnUpgradeIsCelebratedKeptAndFeltInTheNextMatch) {
         if (slot->unit)
             healths.push_back(slot->unit->hp);
     EXPECT_THAT(healths, testing::Contains(health));
+}
+
+TEST_F(CollectionTest, ALostLinkClosesTheDetailsAndTheCelebration) {
+    StartAtMenu();
+    Send(C2SCheatAddCards{.base = UnitBase::BUD, .bronze = 10});
+    OpenTab("cards");
+    Open("Bud");
+    Tap("copies/upgrade");
+    WaitFor("upgrade-celebration");
+    Server().CutLinks();
+    WaitUntilGone("upgrade-celebration");
+    EXPECT_FALSE(IsVisible("card-details"));
+    EXPECT_FALSE(Turntable().GetGameObject().IsActiveInHierarchy());
 }
 
 TEST_F(CollectionTest, ReadsWellInRussianOnAWideAndOnATallScreen) {

@@ -1,15 +1,15 @@
 #include "battle/hud/LeaderSpells.h"
 
 #include "battle/drag/SpellDrags.h"
-#include "battle/hud/OptionalParts.h"
 #include "battle/hud/UISpellContainer.h"
 #include "engine/Core.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "framework/utils/SimpleButton.h"
 #include "model/field/FieldModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
-using namespace OptionalParts;
+using namespace ViewParts;
 
 namespace {
 
@@ -99,7 +99,7 @@ void UILeaderSpellWithChargesView::Awake() {
 
 void UILeaderSpellWithChargesView::SetCharges(int charges) {
     Show(DisabledState, charges <= 0);
-    SetNumber(ChargesText, charges);
+    Set(ChargesText, charges);
     if (ProgressSlider)
         ProgressSlider->SetValue(static_cast<float>(charges) / FullCharges);
 }
@@ -111,7 +111,7 @@ void UILeaderSpellWithChargesView::OnUnitAttachedToSlot(const Ref<SlotModel>& sl
     if (DragReceiver)
         DragReceiver->BindModel(slot);
     if (slot->Unit())
-        SetSprite(Icon, slot->Unit()->DefaultAppearance()->SkillIcon);
+        Set(Icon, slot->Unit()->DefaultAppearance()->SkillIcon);
     SetCharges(0);
 }
 

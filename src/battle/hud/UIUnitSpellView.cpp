@@ -1,13 +1,13 @@
 #include "battle/hud/UIUnitSpellView.h"
 
-#include "battle/hud/OptionalParts.h"
 #include "engine/Core.h"
 #include "engine/tasks/Waits.h"
 #include "framework/utils/SimpleButton.h"
 #include "model/field/GameTime.h"
 #include "model/units/UnitModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
-using namespace OptionalParts;
+using namespace ViewParts;
 
 void UIUnitSpellView::Describe(TypeBuilder<UIUnitSpellView>& type) {
     type.Field("Icon", &UIUnitSpellView::Icon);
@@ -35,9 +35,9 @@ void UIUnitSpellView::Awake() {
 
 void UIUnitSpellView::Setup(const Ref<UnitModel>& unit) {
     SetCooldown(-1, 0);
-    SetSprite(Icon, unit->DefaultAppearance()->SkillIcon);
-    SetSprite(UnitIcon, unit->DefaultAppearance()->DragIcon);
-    SetNumber(EnergyText, unit->FeedAmount());
+    Set(Icon, unit->DefaultAppearance()->SkillIcon);
+    Set(UnitIcon, unit->DefaultAppearance()->DragIcon);
+    Set(EnergyText, unit->FeedAmount());
     SetAvailableState();
     StopRoutine(_cooldownAnimation);
 }

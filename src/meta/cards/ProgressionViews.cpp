@@ -1,7 +1,7 @@
 #include "meta/cards/ProgressionViews.h"
 
-#include "meta/cards/ViewParts.h"
 #include "model/cards/CollectionUnitUtils.h"
+#include "toolkit/widgets/ViewParts.h"
 
 using namespace ViewParts;
 

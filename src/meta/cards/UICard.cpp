@@ -2,8 +2,8 @@
 
 #include "board/ScopedController.h"
 #include "meta/cards/UnitStatViews.h"
-#include "meta/cards/ViewParts.h"
 #include "toolkit/pointer/PressTriggers.h"
+#include "toolkit/widgets/ViewParts.h"
 
 using namespace ViewParts;
 using Protocol::UnitType;

@@ -1,8 +1,8 @@
 #include "meta/cards/UICardUpgradeInfo.h"
 
 #include "base/Numbers.h"
-#include "meta/cards/ViewParts.h"
 #include "model/units/UnitModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
 using namespace ViewParts;
 

@@ -1,7 +1,7 @@
 #include "meta/cards/UnitStatViews.h"
 
-#include "meta/cards/ViewParts.h"
 #include "model/units/UnitModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
 using namespace ViewParts;
 using Data::UnitClass;

@@ -1,6 +1,6 @@
 #include "meta/cards/UnitTextViews.h"
 
-#include "meta/cards/ViewParts.h"
+#include "toolkit/widgets/ViewParts.h"
 
 using namespace ViewParts;
 
