@@ -46,6 +46,7 @@ protected:
 
 TEST_F(DebuggerOverlayTest, TheKeyboardWalksTheMenuAndRunsAnActionOnce) {
     Start();
+    WaitFor("tab-bar"); // Logging in adds entries, and ours is to be the last.
     int runs = 0;
     Debugger::Display("Zoo/Feed", [&] {
         ++runs;
