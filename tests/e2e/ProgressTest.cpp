@@ -202,6 +202,7 @@ TEST_F(ProgressTest, ChallengesAreClaimedAndReRolledUpToTheGrandPrize) {
     EXPECT_EQ(TextOf("final/progress"), "3 | / | 4");
 
     Tap("card[1]/re-roll");
+    WatchAd();
     WaitFor("card[1]/progress", 60);
     EXPECT_TRUE(IsVisible("card[0]/re-roll"));
     Send(C2SCheatCompleteChallenges{});

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "standin/server/Server.h"
+#include "standin/services/LocalConsent.h"
 #include "support/OtherThreads.h"
 
 using namespace Engine;
@@ -41,6 +42,9 @@ void GameTest::Start() {
     Stop();
     _isPressed = false;
     _game.emplace(Options);
+    if (!MeetsConsentForm)
+        _game->Types().BeforeSceneLoad.Subscribe(
+            [] { Standin::LocalConsent::Store(Standin::LocalConsent::AllPurposes); });
     RegisterTypes(_game->Types());
     Random::Seed(1);
     if (Options.AuthUrl.empty()) {

@@ -91,6 +91,8 @@ protected:
     App::Options Options;
     /// The pointer is a finger, not the mouse.
     bool UsesTouch = false;
+    /// Unless this is set, the game starts with consent given.
+    bool MeetsConsentForm = false;
 
 private:
     bool StepUntil(const std::function<bool()>& condition, double seconds);

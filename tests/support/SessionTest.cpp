@@ -32,6 +32,11 @@ void SessionTest::TakeRewards(Caller caller) {
     WaitUntilGone("reward-page", Patience, caller);
 }
 
+void SessionTest::WatchAd(Caller caller) {
+    Tap("rewarded-ad/collect", caller);
+    Advance(0.3);
+}
+
 std::string SessionTest::TopScreen() {
     const auto screen = Assets::Get<ScreenManagement::ScreenService>("screens/service")->GetScreenOnTop();
     return screen ? screen->Name() : "";

@@ -18,6 +18,9 @@ protected:
     /// Waits for the reward screen, and taps through everything in its queue.
     void TakeRewards(Caller caller = Caller::current());
 
+    /// Waits for a rewarded advertisement, watches it to its end and closes it.
+    void WatchAd(Caller caller = Caller::current());
+
     /// The name of the overlay, or else of the base screen, as in "HomeScreen".
     static std::string TopScreen();
 
@@ -39,6 +42,6 @@ protected:
 
     static constexpr int RoundTripFrames = 4;
 
-    /// `StartAtMenu` holds back what pops up by itself, such as the daily gift, unless this is set.
+    /// `StartAtMenu` holds back what pops up by itself, such as the daily gift or an interstitial, unless this is set.
     bool AllowsPopups = false;
 };

@@ -1,20 +1,8 @@
 #include "services/firebase/RemoteConfigNodes.h"
 
-#include "base/Strings.h"
+#include "services/ParseNumber.h"
 
 namespace Integration::Firebase {
-namespace {
-
-/// Allows white space around the number, and a plus sign.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Strings::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    return Strings::Parse<Number>(text);
-}
-
-} // namespace
 
 void FirebaseRemoteConfigNode::Describe(TypeBuilder<FirebaseRemoteConfigNode>& type) {
     type.Port("FirebaseReady", FirebaseReadyPort);

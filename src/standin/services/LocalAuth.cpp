@@ -2,6 +2,7 @@
 
 #include "engine/os/Identifiers.h"
 #include "engine/os/Preferences.h"
+#include "standin/services/LocalStore.h"
 
 namespace Standin {
 namespace {
@@ -26,6 +27,8 @@ std::string NewId() {
 std::optional<Sdk::User> LocalAuth::CurrentUser() const {
     Sdk::User user{.UserId = Preferences::GetString(UserKey), .ProviderId = Preferences::GetString(ProviderKey)};
     user.IsAnonymous = user.ProviderId == Anonymous;
+    if (!user.IsAnonymous)
+        user.DisplayName = LocalPlayGames::PlayerName;
     return user.UserId.empty() ? std::nullopt : std::optional(user);
 }
 
@@ -41,7 +44,9 @@ Task<> LocalAuth::SignInAnonymouslyAsync() {
 }
 
 Task<Sdk::User> LocalAuth::SignInWithCredentialAsync(Sdk::Credential credential) {
-    const std::string id = Preferences::GetString(OwnerKey(credential.Provider), NewId());
+    const auto guest = CurrentUser();
+    const std::string firstOwner = guest && guest->IsAnonymous ? guest->UserId : NewId();
+    const std::string id = Preferences::GetString(OwnerKey(credential.Provider), firstOwner);
     Preferences::SetString(OwnerKey(credential.Provider), id);
     SetUser(id, credential.Provider);
     co_return RequireUser();

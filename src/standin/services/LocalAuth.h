@@ -4,8 +4,9 @@
 
 namespace Standin {
 
-/// Accounts kept in the preferences. The device has one account with each provider, and any credential opens it. An
-/// identity token is "<user id>.<nonce>".
+/// Accounts kept in the preferences. The device has one account with each provider, and any credential opens it. Its
+/// first use takes over the anonymous user, so that nobody loses their progress. An identity token is "<user
+/// id>.<nonce>".
 class LocalAuth : public Sdk::IAuth, public Trackable {
 public:
     std::optional<Sdk::User> CurrentUser() const override;
