@@ -1,6 +1,5 @@
 #include "battle/units/UnitRotation.h"
-#include "engine/assets/Assets.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
@@ -116,16 +115,19 @@ TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
     StartBattle();
     Advance(4);
 
-    // An event far in the future stands for all that the playback still holds.
+    // An event that is not due yet stands for all that the playback still holds.
     Receive(Protocol::S2CGameEvent{.time = Match().Time() + 2,
                                    .events = MakeRef<List<Ref<Protocol::Event>>>(),
                                    .player1_field = Match().FieldOf(1),
                                    .player2_field = Match().FieldOf(2)});
+    MoveTo("own-field/slot-4-3");
+    ASSERT_TRUE(Scene::FindComponent<Engine::LineRenderer>()) << "the bee's effect lines";
     Server().CutLinks();
     WaitUntil([] { return !FieldOf(Side::Player); });
     WaitFor("home-page/play", 30);
     Advance(5);
     EXPECT_FALSE(FieldOf(Side::Player) || FieldOf(Side::Opponent));
+    EXPECT_FALSE(Scene::FindComponent<Engine::LineRenderer>());
 
     StartMatch();
     EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("0/3"));

@@ -39,9 +39,9 @@ void FieldAoEHighlighterNode::OnPortActivated(const Board::Scope&, int port, con
 void FieldAoEHighlighterNode::OnPortDeactivated(const Board::Scope&, int port) {
     switch (port) {
     case PlayerFieldPort:
-        return _playerFieldModel.Follow(nullptr);
+        return StopFollowing(_playerFieldModel);
     case OpponentFieldPort:
-        return _opponentFieldModel.Follow(nullptr);
+        return StopFollowing(_opponentFieldModel);
     case BattlePort:
         _battleIsActive = false;
         return StopSpellTargeting();
@@ -89,6 +89,13 @@ void FieldAoEHighlighterNode::Follow(FollowedField& followed, const Ref<FieldMod
     followed.OnSlots(&SlotModel::DragUnitOverExit, this, &Self::OnUnitDragOverExit);
     followed.OnSlots(&SlotModel::Clicked, this, &Self::OnSlotClicked);
     followed.OnSlots(&SlotModel::FeedLeaderClicked, this, &Self::OnFeedLeaderClicked);
+}
+
+void FieldAoEHighlighterNode::StopFollowing(FollowedField& followed) {
+    // A slot that goes away under the pointer reports no exit.
+    if (followed.Get())
+        UnitEffects::ClearLines();
+    followed.Follow(nullptr);
 }
 
 void FieldAoEHighlighterNode::OnSlotClicked(const Ref<SlotModel>& slot) {

@@ -31,6 +31,7 @@ public:
 
 private:
     void Follow(FollowedField& followed, const Ref<FieldModel>& field);
+    static void StopFollowing(FollowedField& followed);
 
     void OnSlotClicked(const Ref<SlotModel>& slot);
     void OnFeedLeaderClicked(const Ref<SlotModel>& slot);
