@@ -1,0 +1,204 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/os/Platform.h"
+#include "engine/os/Preferences.h"
+#include "engine/text/Localization.h"
+#include "protocol/messages/Profile.h"
+#include "services/review/FeedbackNodes.h"
+#include "services/sdk/Firebase.h"
+#include "standin/services/LocalAds.h"
+#include "standin/services/LocalStore.h"
+#include "support/DebugActions.h"
+#include "support/MatchTest.h"
+
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::StartsWith;
+
+namespace {
+
+struct ServicesTest : MatchTest {
+    void RegisterTypes(TypeRegistry&) override {
+        Notes.clear();
+        Standin::LocalService::Noted().Subscribe([this](const std::string& note) { Notes.push_back(note); });
+    }
+
+    static Standin::LocalAds& Ads() { return *Sdk::Get<Sdk::IAdMediation>().As<Standin::LocalAds>(); }
+    int Gold() { return Server().Player().Profile().gold; }
+
+    void AskForGold() {
+        ScrollTo("shop-page/gold/offer[1]");
+        Tap("shop-page/gold/offer[1]");
+    }
+
+    void Shoot(const std::string& name) {
+        Advance(0.8);
+        Screenshot(name);
+    }
+
+    /// What the local services were told in this run.
+    std::vector<std::string> Notes;
+};
+
+TEST_F(ServicesTest, ConsentIsAskedOnceAndEveryAnswerReachesTheServer) {
+    MeetsConsentForm = true;
+    StartAtMenu();
+    std::vector<std::string> received;
+    const auto listen = [&] {
+        Server().Player().Handler().C2SUpdateConsent.Subscribe(
+            [&](const Ref<Protocol::C2SUpdateConsent>& message) { received.push_back(*message->consent); });
+    };
+    listen();
+    Shoot("consent");
+    Tap("consent-form/decline");
+    Advance(0.5);
+    EXPECT_THAT(received, ElementsAre("LOCAL.00000000000"));
+
+    OpenTab("shop");
+    AskForGold();
+    EXPECT_THAT(TextOf("toast"), HasSubstr("Videos are off"));
+    Shoot("ads-off");
+    EXPECT_THAT(Notes, Not(Contains("ads: start")));
+    EXPECT_THAT(Notes, Not(Contains(StartsWith("analytics: screen_"))));
+    EXPECT_THAT(Notes, Contains("attribution: connect"));
+
+    Tap("top-bar/settings");
+    Tap("settings/privacy");
+    Engine::Localization::SelectLocale("ru");
+    Shoot("consent-ru");
+    Tap("consent-form/accept");
+    Shoot("settings-ru");
+    EXPECT_THAT(received, ElementsAre("LOCAL.00000000000", "LOCAL.11111111111"));
+    EXPECT_THAT(Notes, Contains("ads: start"));
+    EXPECT_THAT(Notes, Contains(StartsWith("attribution: user")));
+    EXPECT_FALSE(IsVisible("rewarded-ad")) << "the refused request is not kept";
+
+    // Now the answer is there before the link.
+    Start();
+    WaitUntil([&] { return Server().HasPlayer(); });
+    listen();
+    Advance(2);
+    EXPECT_FALSE(IsVisible("consent-form"));
+    EXPECT_EQ(received.size(), 3u);
+}
+
+TEST_F(ServicesTest, AWatchedAdvertisementPaysOnce) {
+    StartAtMenu();
+    OpenTab("shop");
+    Ads().Rigging.Stalls = true;
+    AskForGold();
+    AskForGold();
+    Ads().Rigging.Stalls = false;
+    WaitFor("rewarded-ad");
+    Advance(1);
+    Shoot("ad-running");
+    EXPECT_TRUE(Engine::AudioListener::IsPaused());
+    WaitFor("rewarded-ad/collect");
+    Shoot("ad-done");
+    EXPECT_EQ(Gold(), 250);
+
+    WatchAd();
+    EXPECT_FALSE(Engine::AudioListener::IsPaused());
+    TakeRewards();
+    EXPECT_EQ(Gold(), 350);
+    EXPECT_EQ(Logged.Count("[IronSourceShowRewardedVideoNode]"), 1);
+    EXPECT_THAT(Notes,
+                Contains(AllOf(StartsWith("analytics: shop_purchase item_id='51:"), HasSubstr("currency='ad'"))));
+}
+
+TEST_F(ServicesTest, AnAdvertisementThatIsClosedEarlyOrFailsPaysNothing) {
+    StartAtMenu();
+    OpenTab("shop");
+    AskForGold();
+    Tap("rewarded-ad/close");
+    EXPECT_THAT(TextOf("toast"), HasSubstr("no reward"));
+    EXPECT_EQ(Logged.Take("AD Closed without reward"), 1);
+    EXPECT_FALSE(Engine::AudioListener::IsPaused());
+
+    Ads().Rigging.Fails = true;
+    AskForGold();
+    Advance(7);
+    EXPECT_GE(Logged.Take("No advertisement to show"), 1);
+    EXPECT_FALSE(Engine::AudioListener::IsPaused());
+    EXPECT_EQ(Gold(), 250);
+
+    Ads().Rigging.Fails = false;
+    AskForGold();
+    WatchAd();
+    EXPECT_EQ(Gold(), 350);
+}
+
+TEST_F(ServicesTest, TheGatesHoldOffersBackUntilTheyAreDueAndTheRewardsAreTaken) {
+    AllowsPopups = true;
+    StartAtMenu();
+    Engine::Preferences::SetInt("interstitial-gate_timesSinceLastActivationGlobal", 2);
+    Server().Player().Profile().stats->games_played = 20;
+    Server().Player().Sync();
+    StartAtMenu();
+    const auto winAndRest = [&] {
+        WinMatch();
+        Advance(4);
+        EXPECT_FALSE(IsVisible("interstitial-ad") || IsVisible("review-prompt"));
+        TakeRewards();
+        Advance(4);
+    };
+
+    winAndRest();
+    EXPECT_FALSE(IsVisible("interstitial-ad") || IsVisible("review-prompt"));
+    EXPECT_THAT(Notes, Contains("analytics: match_start_ranked_pvp").Times(1));
+    EXPECT_THAT(Notes, Contains("analytics: match_victory_ranked_pvp crowns=30").Times(1));
+    EXPECT_THAT(Notes, Contains("analytics: screen_resultscreen"));
+
+    // Both are due, and one is enough.
+    winAndRest();
+    Shoot("review");
+    Tap("review-prompt/four");
+    Advance(4);
+    EXPECT_FALSE(IsVisible("interstitial-ad"));
+    EXPECT_FALSE(Integration::Review::FeedbackStatusOnDevice::ShouldAskForFeedback());
+
+    winAndRest();
+    Shoot("interstitial");
+    EXPECT_FALSE(Engine::AudioListener::IsPaused());
+    Tap("interstitial-ad/collect");
+    Advance(4);
+    EXPECT_FALSE(IsVisible("interstitial-ad") || IsVisible("review-prompt"));
+}
+
+TEST_F(ServicesTest, SigningInKeepsTheGuestsProgressOrBringsTheAccountsOwn) {
+    StartAtMenu();
+    Server().Player().Profile().gold = 777;
+    Tap("top-bar/settings");
+    Shoot("settings-guest");
+    auto& rigging = Sdk::Get<Sdk::IPlayGames>().As<Standin::LocalPlayGames>()->Rigging;
+    rigging = {.Fails = true, .UsesOtherThread = true};
+    Tap("settings/sign-in");
+    EXPECT_THAT(TextOf("toast"), HasSubstr("Couldn't sign in"));
+    EXPECT_EQ(Logged.Take("Failed to GetServerAuthCode"), 1);
+
+    rigging.Fails = false;
+    Tap("settings/sign-in");
+    Advance(3);
+    EXPECT_EQ(TextOf("play-games/player"), "Local player");
+    EXPECT_FALSE(IsVisible("settings/sign-in"));
+    Shoot("settings-signed-in");
+    StartAtMenu();
+    EXPECT_EQ(Gold(), 777);
+
+    RunDebugAction("Firebase/Login/Anonymously");
+    StartAtMenu();
+    EXPECT_EQ(Gold(), 250);
+    Tap("top-bar/settings");
+    Tap("settings/sign-in");
+    WaitUntil([&] { return Server().HasPlayer() && Gold() == 777; });
+    WaitFor("tab-bar");
+}
+
+TEST_F(ServicesTest, TheFeedbackMailNamesTheProfile) {
+    StartAtMenu();
+    std::string link;
+    Engine::Platform::LinkOpened().Subscribe([&](const std::string& opened) { link = opened; });
+    Tap("top-bar/settings");
+    Tap("settings/feedback");
+    EXPECT_THAT(link, StartsWith("mailto:feedback@tarnwick.example?subject="));
+    EXPECT_THAT(link, Not(HasSubstr("missing")));
+}
+
+} // namespace
