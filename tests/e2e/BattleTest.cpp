@@ -105,7 +105,11 @@ TEST_F(BattleTest, ASearchIsCancelledAndAMatchSurrendered) {
     Screenshot("battle-defeat");
     LeaveResult();
 
-    WinMatch();
+    Tap("home-page/play");
+    WaitFor("versus");
+    Advance(1.5);
+    EXPECT_TRUE(IsVisible("versus/own/plate")) << "a second match introduces its players too";
+    WinRunningMatch();
 }
 
 TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {

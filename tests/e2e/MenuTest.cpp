@@ -119,7 +119,9 @@ TEST_F(MenuTest, APromoCodeWorksOnce) {
     StartAtMenu();
     Tap("top-bar/settings");
     Tap("settings/promo");
-    Enter("NONSENSE");
+    WaitFor("popup/field");
+    Type("NONSENSE"); // The keyboard alone will do.
+    HitKey(Engine::Key::Return);
     WaitFor("popup/refusal");
     EXPECT_EQ(Logged.Take("INVALID_PROMOCODE"), 1);
 

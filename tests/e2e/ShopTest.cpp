@@ -185,7 +185,7 @@ TEST_F(ShopTest, BothTabsHaveAnEmptyState) {
     StartAtMenu();
     OpenTab("garden");
     Advance(4);
-    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("No ripe melons"));
+    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("Your melons ripen"));
     Screenshot("garden");
     Receive(*S2CShopStatus::WithEmptyLists());
     EXPECT_EQ(TextOf("stall"), "Nothing is for sale today");

@@ -23,6 +23,7 @@ void TextInput::Describe(TypeBuilder<TextInput>& type) {
     type.Base<Control>();
     type.Field("Text", &TextInput::_text);
     type.Field("MaxLength", &TextInput::_maxLength);
+    type.Field("FocusOnEnable", &TextInput::_focusOnEnable);
     type.Field("Label", &TextInput::_label).Required();
     type.Field("Placeholder", &TextInput::_placeholder);
     type.Field("ValueChanged", &TextInput::ValueChanged);
@@ -63,6 +64,8 @@ void TextInput::OnEnable() {
     _label->SetPlain(true);
     _label->SetMinFontSize(SmallestFontSize);
     ShowText();
+    if (_focusOnEnable)
+        Focus();
 }
 
 void TextInput::OnDisable() {

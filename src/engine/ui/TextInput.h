@@ -39,6 +39,7 @@ private:
     std::string _text;
     /// In characters.
     int _maxLength = 100;
+    bool _focusOnEnable = false;
     Handle<Label> _label;
     /// Shown while the text is empty.
     Handle<GameObject> _placeholder;

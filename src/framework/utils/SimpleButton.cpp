@@ -6,6 +6,7 @@ namespace HVUtils {
 
 void SimpleButton::Describe(TypeBuilder<SimpleButton>& type) {
     type.Field("IsInteractable", &SimpleButton::IsInteractable);
+    type.Method("Click", &SimpleButton::Click);
 }
 
 void SimpleButton::OnPointerDown(const Engine::PointerEvent& event) {
@@ -15,7 +16,12 @@ void SimpleButton::OnPointerDown(const Engine::PointerEvent& event) {
 void SimpleButton::OnPointerUp(const Engine::PointerEvent& event) {
     const float maxTravel = MaxTravelDistanceScreenRatio * static_cast<float>(Engine::Display::Width());
     const bool stayed = glm::distance(event.Position, _lastPointerDownPosition) < maxTravel;
-    if (IsInteractable && !event.Dragging && stayed && event.EligibleForClick)
+    if (!event.Dragging && stayed && event.EligibleForClick)
+        Click();
+}
+
+void SimpleButton::Click() {
+    if (IsInteractable)
         Clicked.Raise();
 }
 

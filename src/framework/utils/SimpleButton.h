@@ -16,6 +16,9 @@ public:
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
 
+    /// As a tap does, unless the button is not interactable.
+    void Click();
+
     bool IsInteractable = true;
     Event<> Clicked;
 
