@@ -49,6 +49,14 @@ TEST_F(AlternativePlayback, EachStrategyReleasesByItsOwnRule) {
     EXPECT_TRUE(old[0] == old[1] && old[1] < old[2]);
 }
 
+TEST_F(AlternativePlayback, ARestartReleasesWhatIsDueAtOnce) {
+    BufferedGameEventProcessor<Message> processor("Fixed", Handler, 0, 0);
+    processor.Start(Time::UnscaledNow(), 0, 1);
+    processor.OnGameEventReceivedFromServer(Time::UnscaledNow(), 5, nullptr);
+    processor.Start(Time::UnscaledNow(), 6, 1);
+    EXPECT_EQ(Frames.Count(), 1);
+}
+
 TEST_F(AlternativePlayback, OnlyTheCompensatingClockDoesNotJumpAtAnEvent) {
     SimpleGameEventProcessor<int> simple(nullptr);
     CompensationGameEventProcessor<int> compensating(nullptr, 1);

@@ -195,7 +195,7 @@ TEST_F(UnitPresentationTest, AHiddenUnitIsRevivedAndFiresItsRayAgain) {
     Screenshot("units-ray");
 }
 
-TEST_F(UnitPresentationTest, LastingEffectsGoWithTheirUnit) {
+TEST_F(UnitPresentationTest, LastingEffectsGoWithTheirUnitOrTheirField) {
     const auto leader = Put(Own, LeaderSlot, UnitBase::LEO), chili = Put(Own, 4, UnitBase::SPICY_DEVIL);
     for (const int charges : {1, 3, 4}) {
         Change(leader, [&](auto& state) { state.spell_charges = charges; });
@@ -203,9 +203,11 @@ TEST_F(UnitPresentationTest, LastingEffectsGoWithTheirUnit) {
     }
     Play(EventType::SPELL_HIT, chili, leader);
     Play(EventType::SPELL_HIT, chili, At(Own, 7));
-    EXPECT_EQ(Effects().Count(), 2);
+    EXPECT_EQ(Effects().Count(), 3);
 
     leader->DetachUnit(SetupSource::ServerUpdate);
+    EXPECT_EQ(Effects().Count(), 1) << "the one on the empty slot";
+    Own->Dispose();
     EXPECT_THAT(Effects(), testing::IsEmpty());
 }
 

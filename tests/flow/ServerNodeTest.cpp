@@ -1,6 +1,9 @@
 #include "flow/FlowTest.h"
 #include "model/MetaData.h"
+#include "model/TypedNodes.h"
+#include "model/units/UnitCollectionData.h"
 #include "protocol/messages/Bosses.h"
+#include "protocol/messages/Cheats.h"
 #include "protocol/messages/Collection.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Match.h"
@@ -107,6 +110,44 @@ TEST_F(ServerNodeTest, RequestsCarryTheirFields) {
     EXPECT_THROW(On("upgrade", 5), CastError);
     On("upgrade", UnitBase::LEO);
     EXPECT_EQ(Sent<C2SUpgradeUnit>(), (List<C2SUpgradeUnit>{{.unit = UnitBase::LEO}}));
+}
+
+TEST_F(ServerNodeTest, ACheatPutsALeaderIntoItsOwnSlot) {
+    Start(R"(
+units: { type: UnitCollectionData, Fallback: { Prefab: {} } }
+set: { type: ServerCheatSetUnitNode, Units: units, PlayerIndex: 2, Slot: SLOT_3_1, SlotForLeader: SLOT_1_2 }
+clear: { type: ServerCheatClearUnitsNode }
+)");
+    const auto metas = MakeRef<List<Ref<UnitMeta>>>();
+    metas->push_back(MakeRef<UnitMeta>(UnitMeta{.id = UnitMetaId(1), .base = UnitBase::BUD}));
+    metas->push_back(MakeRef<UnitMeta>(UnitMeta{.id = UnitMetaId(2), .base = UnitBase::LEO, .type = UnitType::LEADER}));
+    Assets::Get<Data::UnitCollectionData>("units")->SetItemsMeta(metas);
+
+    for (const Value& unit : {Value(UnitMetaId(1)), Value(UnitMetaId(2)), Value(UnitMetaId(3)), Value(1)})
+        On("set", unit);
+    std::string placed;
+    for (const C2SGameCheatSetUnit& message : Sent<C2SGameCheatSetUnit>())
+        placed += Format("p{}/{}/{} ", message.player, message.slot, message.unit->value);
+    EXPECT_EQ(placed, "p2/SLOT_3_1/1 p2/SLOT_1_2/2 ");
+    EXPECT_EQ(Logged.Take("[ServerCheatSetUnitNode] Unexpected unit"), 1);
+    On("clear");
+    EXPECT_EQ(Sent<C2SGameCheatClearUnits>().Count(), 1);
+}
+
+TEST_F(ServerNodeTest, ABoardFollowsTheLinkAndCanCutIt) {
+    StartProbed("{ type: ServerConnected }", "cut: { type: ServerDisconnectNode }");
+    Link->Connected.Raise();
+    EXPECT_EQ(On("cut"), "Connected+ Connected-");
+}
+
+TEST_F(ServerNodeTest, AViewIsToldTheModeOfTheMatch) {
+    Start("match: { type: ServerGameNode, GameMode: mode }\n"
+          "mode: { type: GameModeReceiverNode }");
+    List<GameMode> seen;
+    Assets::Get<Nodes::GameModeReceiverNode>("mode")->Subscribe({},
+                                                                [&](const GameMode& mode) { seen.push_back(mode); });
+    Receive(S2CGameCreated{.mode = GameMode::FANTASY});
+    EXPECT_THAT(seen, testing::ElementsAre(GameMode::FANTASY));
 }
 
 TEST_F(ServerNodeTest, TheRepeaterFiresOnlyWhileTheLinkIsUp) {

@@ -32,6 +32,22 @@ send: { type: SendAnalyticsEventNode, Event: won }
     EXPECT_EQ(sent, "won_{level};won_сад_2_ result=3;won_main_menu;");
 }
 
+TEST_F(AnalyticsTest, APropertyNeedsAValueAndANoteOnAButtonSendsNothing) {
+    std::string sent;
+    AnalyticsManager::UserPropertySet().Subscribe(
+        [&](const std::string& name, const std::string& value) { sent += name + "=" + value; });
+    AnalyticsManager::EventTriggered().Subscribe(
+        [&](const std::string& name, const EventParameters&) { sent += name; });
+    Start(R"(
+level: { type: AnalyticsUserProperty, Name: player_level }
+set: { type: SetUserPropertyNode, Property: level }
+scene: { type: Template, UISendAnalyticsEventOnClick: { Event: pressed } }
+)");
+    On("set");
+    On("set", 7);
+    EXPECT_EQ(sent, "player_level=7");
+}
+
 TEST_F(AnalyticsTest, ABadEventIsAMistakeInTheData) {
     const std::string mistakes = TryLoad({{"events.yaml", R"(
 open: { type: AnalyticsEvent, EventName: "a{b" }

@@ -99,13 +99,13 @@ show: { params: {}, type: ShowScreenNode, ScreenService: service }
 a: { type: ScreenIsActiveNode, ScreenService: service, Screen: A, ScreenIsActive: active }
 b: { type: ScreenIsVisibleNode, ScreenService: service, Screen: A, ScreenIsActive: visible }
 c: { type: ScreenIsVisibleNode, ScreenService: service, Screen: S, ScreenIsActive: present }
+close: { type: HideOverlayNode, ScreenService: service }
 active: { type: ProbeNode }
 visible: { type: ProbeNode }
 present: { type: ProbeNode }
 )");
     EXPECT_EQ(Trace(), "active+ present+");
-    Do("-X");
-    EXPECT_EQ(Trace(), "visible+");
+    EXPECT_EQ(On("close"), "visible+");
     Do("+B");
     EXPECT_EQ(Trace(), "active- visible-");
 }

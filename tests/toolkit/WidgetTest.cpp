@@ -1,3 +1,4 @@
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
@@ -149,6 +150,17 @@ spring: { type: DynoPreset }
     WaitUntil([&] { return Find<Transform>("counter")->LocalScale().x > 1; });
     Advance(60);
     EXPECT_EQ(TextOf("counter"), "1281");
+}
+
+TEST_F(WidgetTest, AReusedObjectLosesItsTrail) {
+    Show("", "spark: { Transform: {}, TrailRenderer: {}, ClearTrailOnEnable: {} }");
+    const auto trail = Find<TrailRenderer>("spark");
+    trail->GetTransform().SetPosition(Vec3(5));
+    Step();
+    ASSERT_GT(trail->PositionCount(), 0);
+    trail->GetGameObject().SetActive(false);
+    trail->GetGameObject().SetActive(true);
+    EXPECT_EQ(trail->PositionCount(), 0);
 }
 
 TEST_F(WidgetTest, SmallViewsShowWhatTheyAreGiven) {

@@ -23,10 +23,6 @@ Vec3 Swing(Vec3 from, Vec3 to, float t) {
     return glm::angleAxis(angle * t, axis) * start * Math::Lerp(glm::length(from), glm::length(to), t);
 }
 
-Vec3 RandomInCube() {
-    return {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-}
-
 } // namespace
 
 void CameraController::Describe(TypeBuilder<CameraController>& type) {
@@ -61,8 +57,8 @@ void CameraController::Update() {
     _shakeTraumaLinear = Math::Clamp01(_shakeTraumaLinear - TraumaDecayStep);
     const float shake = _shakeTraumaLinear * _shakeTraumaLinear * _shakeTraumaLinear;
     const Vec3 strength(shake, shake * shake, shake * shake);
-    CameraTransform->SetLocalRotation(Math::Euler(MaxRotAngleOffset * RandomInCube() * strength));
-    CameraTransform->SetLocalPosition(MaxPosOffset * RandomInCube() * strength);
+    CameraTransform->SetLocalRotation(Math::Euler(MaxRotAngleOffset * Random::InsideUnitCube() * strength));
+    CameraTransform->SetLocalPosition(MaxPosOffset * Random::InsideUnitCube() * strength);
 }
 
 void CameraController::Shake(float trauma) {

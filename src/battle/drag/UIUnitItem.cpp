@@ -3,9 +3,8 @@
 #include "engine/Core.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "model/units/UnitModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
 void UIUnitItem::Describe(TypeBuilder<UIUnitItem>& type) {
     type.Field("Damage", &UIUnitItem::_damage);
@@ -26,16 +25,10 @@ Handle<UIUnitItem> UIUnitItem::Spawn(const Handle<GameObject>& ghostTemplate) {
 
 void UIUnitItem::Setup(const Ref<UnitModel>& unit) {
     const Data::UnitAppearanceData& appearance = *unit->DefaultAppearance();
-    if (_name)
-        _name->SetLocalizedText(appearance.LocalizeDisplayName);
-    if (_icon)
-        _icon->SetSprite(appearance.DragIcon);
-    if (_priority)
-        _priority->SetText(Format("{0}", unit->BasePriority()));
-    if (_damage)
-        _damage->SetText(Format("{0} - {1}", unit->BaseDamageMin(), unit->BaseDamageMax()));
-    if (_hp)
-        _hp->SetText(Format("{0}", unit->BaseHp()));
-    if (_skillIcon)
-        _skillIcon->SetSprite(appearance.SkillIcon);
+    ViewParts::Set(_name, appearance.LocalizeDisplayName);
+    ViewParts::Set(_icon, appearance.DragIcon);
+    ViewParts::Set(_priority, unit->BasePriority());
+    ViewParts::Set(_damage, Format("{0} - {1}", unit->BaseDamageMin(), unit->BaseDamageMax()));
+    ViewParts::Set(_hp, unit->BaseHp());
+    ViewParts::Set(_skillIcon, appearance.SkillIcon);
 }

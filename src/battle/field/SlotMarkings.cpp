@@ -2,15 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "model/field/SlotModel.h"
+#include "toolkit/widgets/ViewParts.h"
 
 namespace {
 
 constexpr Engine::AnimatorId PlaceTrigger = "place";
-
-void Switch(const Handle<GameObject>& object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
 
 } // namespace
 
@@ -24,10 +20,10 @@ void SlotTilesView::Describe(TypeBuilder<SlotTilesView>& type) {
 void SlotTilesView::BindModel(const Ref<SlotModel>& slotModel) {
     const bool own = slotModel->Side == Side::Player;
     const bool leader = slotModel->UnitType() == Protocol::UnitType::LEADER;
-    Switch(PlayerUnitTile, own && !leader);
-    Switch(PlayerLeaderTile, own && leader);
-    Switch(OpponentUnitTile, !own && !leader);
-    Switch(OpponentLeaderTile, !own && leader);
+    ViewParts::Show(PlayerUnitTile, own && !leader);
+    ViewParts::Show(PlayerLeaderTile, own && leader);
+    ViewParts::Show(OpponentUnitTile, !own && !leader);
+    ViewParts::Show(OpponentLeaderTile, !own && leader);
 }
 
 void SlotHighlightView::Describe(TypeBuilder<SlotHighlightView>& type) {
@@ -51,9 +47,9 @@ void SlotHighlightView::UnbindModel() {
 
 void SlotHighlightView::SetHighlightMode(const Ref<SlotModel>&, SlotHighlightMode mode) {
     using enum SlotHighlightMode;
-    Switch(DisabledHighlight, mode == Disabled || mode == DisabledAoE);
-    Switch(ActiveHighlight, mode == Active || mode == ActiveAoE);
-    Switch(AoeHighlight, mode == AoE || mode == ActiveAoE || mode == DisabledAoE);
+    ViewParts::Show(DisabledHighlight, mode == Disabled || mode == DisabledAoE);
+    ViewParts::Show(ActiveHighlight, mode == Active || mode == ActiveAoE);
+    ViewParts::Show(AoeHighlight, mode == AoE || mode == ActiveAoE || mode == DisabledAoE);
 }
 
 void Selector::Describe(TypeBuilder<Selector>& type) {

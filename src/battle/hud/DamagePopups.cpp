@@ -5,14 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 
-namespace {
-
-Vec2 RandomBetween(Vec2 min, Vec2 max) {
-    return {Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
-}
-
-} // namespace
-
 void UIPopup::Describe(TypeBuilder<UIPopup>& type) {
     type.Field("ShowTime", &UIPopup::ShowTime);
     type.Field("FadeTime", &UIPopup::FadeTime);
@@ -27,8 +19,8 @@ void UIPopup::Describe(TypeBuilder<UIPopup>& type) {
 
 void UIPopup::StartAnimation(const std::string& text, Ref<Pool> releaseToPool) {
     _releaseToPool = std::move(releaseToPool);
-    GetTransform().SetLocalPosition(Vec3(Offset + RandomBetween(-RandomPosition, RandomPosition), 0));
-    _speed = RandomBetween(MinSpeed, MaxSpeed);
+    GetTransform().SetLocalPosition(Vec3(Offset + Random::Range(-RandomPosition, RandomPosition), 0));
+    _speed = Random::Range(MinSpeed, MaxSpeed);
     if (Text && UpdateText)
         Text->SetText(text);
     SetAlpha(1);

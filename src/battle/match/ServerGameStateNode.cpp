@@ -6,9 +6,9 @@
 #include "model/MetaData.h"
 #include "model/catalogues/Fields.h"
 #include "model/units/UnitCollectionData.h"
-#include "network/Connection.h"
 #include "protocol/messages/Collection.h"
 #include "protocol/messages/Match.h"
+#include "toolkit/ServerNodes.h"
 
 namespace Nodes::Server {
 
@@ -49,22 +49,20 @@ void ServerGameStateNode::PostInitialize() {
     DropFields();
     _cameraController = Scene::FindComponent<CameraManagement::CameraController>(true);
 
-    Network::Connection& connection = *Network::Connection::Instance();
-    Protocol::MessageHandler& messages = connection.MessageHandler;
-    messages.S2CGameCreated.Resubscribe({this, &Self::OnGameCreated});
-    messages.S2CGameEnded.Resubscribe({this, &Self::OnGameEnded});
-    messages.S2CGameRoundStarted.Resubscribe({this, &Self::OnRoundStarted});
-    messages.S2CGameRoundBattlePhase.Resubscribe({this, &Self::OnBattlePhase});
-    messages.S2CGameRoundBuildPhase.Resubscribe({this, &Self::OnBuildPhase});
-    messages.S2CGameEvent.Resubscribe({this, &Self::OnGameEvent});
-    messages.S2CGameFieldUpdated.Resubscribe({this, &Self::OnFieldUpdated});
-    messages.S2CGameOpponentFieldUpdated.Resubscribe({this, &Self::OnOpponentFieldUpdated});
-    messages.S2CUnitCosmeticsStatus.Resubscribe({this, &Self::OnCosmeticsStatus});
-    messages.S2CGameRoundEnded.Resubscribe({this, &Self::OnRoundEnded});
-    messages.S2CGameSuddenDeath.Resubscribe({this, &Self::OnSuddenDeath});
-    messages.S2CGameTimeScaleChanged.Resubscribe({this, &Self::OnTimeScaleChanged});
-    messages.S2CGameInvalidPlacement.Resubscribe({this, &Self::OnInvalidPlacement});
-    connection.Disconnected.Resubscribe({this, &Self::OnDisconnected});
+    Listen(this, &Self::OnGameCreated);
+    Listen(this, &Self::OnGameEnded);
+    Listen(this, &Self::OnRoundStarted);
+    Listen(this, &Self::OnBattlePhase);
+    Listen(this, &Self::OnBuildPhase);
+    Listen(this, &Self::OnGameEvent);
+    Listen(this, &Self::OnFieldUpdated);
+    Listen(this, &Self::OnOpponentFieldUpdated);
+    Listen(this, &Self::OnCosmeticsStatus);
+    Listen(this, &Self::OnRoundEnded);
+    Listen(this, &Self::OnSuddenDeath);
+    Listen(this, &Self::OnTimeScaleChanged);
+    Listen(this, &Self::OnInvalidPlacement);
+    Network::Connection::Instance()->Disconnected.Resubscribe({this, &Self::OnDisconnected});
 }
 
 void ServerGameStateNode::OnGameCreated(const Ref<Protocol::S2CGameCreated>& message) {

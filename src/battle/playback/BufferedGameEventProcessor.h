@@ -23,7 +23,9 @@ public:
         if (!_clock.Synchronize(clientTime, gameTime, timeScale))
             _clock.Synchronize(clientTime, 0, 1);
         _isRunning = true;
-        if (!_isLooping)
+        if (_isLooping)
+            ReleaseDueEvents();
+        else
             UpdateTaskAsync();
     }
 

@@ -82,6 +82,7 @@ public:
     void Attach(const Ref<SlotModel>& slot, const Handle<Data::VFXData>& vfxData) {
         _slot = slot;
         _vfxData = vfxData;
+        slot->Disposed.Subscribe({this, &ActiveBuff::OnSlotDisposed});
         slot->Subscribe(this, SetupSource::ServerUpdate);
     }
 
@@ -99,10 +100,13 @@ public:
     }
 
 private:
+    void OnSlotDisposed(const Ref<SlotModel>&) { StopAndUnsubscribe(); }
+
     void StopAndUnsubscribe() {
         if (const Ref<SlotModel> slot = std::exchange(_slot, nullptr)) {
             _vfxData->ReleaseInstanceToPool(GetComponent<Engine::ParticleSystem>());
             slot->Unsubscribe(this);
+            slot->Disposed.Unsubscribe({this, &ActiveBuff::OnSlotDisposed});
         }
     }
 
@@ -111,8 +115,6 @@ private:
 };
 
 void SpawnAttachedToTargetOnGameEvent::Spawn(const BattleEvent& e) {
-    if (!e.TargetSlot->Unit()) // An empty slot ends without a word to its listeners.
-        return;
     const auto instance = VFXData->GetInstanceFromPool(e.TargetSlot->WorldSpaceGroundPosition(), Math::NoRotation);
     instance->Play();
     Handle<ActiveBuff> buff = instance->GetComponent<ActiveBuff>();

@@ -43,8 +43,9 @@ void UnitRotation::OnUnitAttachedToSlot(const Ref<SlotModel>& slot, SetupSource)
 void UnitRotation::OnFiredEvent(const BattleEvent& e) {
     if (e.Name == Protocol::EventType::INIT)
         _targetRotation = GetBattleRotationForSide(_side);
-    else if (IsAttack(e)) // A unit that joins a battle under way has missed the phase's start, but must turn too.
-        TurnTo(Math::LookRotation(e.TargetSlot->WorldSpaceGroundPosition() - e.SourceSlot->WorldSpaceGroundPosition()));
+    else if (IsAttack(e))
+        _targetRotation =
+            Math::LookRotation(e.TargetSlot->WorldSpaceGroundPosition() - e.SourceSlot->WorldSpaceGroundPosition());
 }
 
 void UnitRotation::Validate(DataCheck&) {

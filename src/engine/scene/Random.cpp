@@ -25,6 +25,14 @@ float Range(float min, float max) {
     return Math::LerpUnclamped(min, max, Fraction());
 }
 
+Vec2 Range(Vec2 min, Vec2 max) {
+    return {Range(min.x, max.x), Range(min.y, max.y)};
+}
+
+Vec3 Range(Vec3 min, Vec3 max) {
+    return {Range(min.x, max.x), Range(min.y, max.y), Range(min.z, max.z)};
+}
+
 int Range(int min, int max) {
     return max <= min ? min : std::uniform_int_distribution(min, max - 1)(PerRun<Generator>().Bits);
 }
@@ -32,6 +40,10 @@ int Range(int min, int max) {
 Vec2 InsideUnitCircle() {
     const float angle = Range(0.0f, 2 * Math::Pi);
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Fraction());
+}
+
+Vec3 InsideUnitCube() {
+    return Range(Vec3(-1), Vec3(1));
 }
 
 Vec3 OnUnitSphere() {

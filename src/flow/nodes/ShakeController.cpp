@@ -4,13 +4,6 @@
 #include "engine/tasks/Routine.h"
 
 namespace Nodes {
-namespace {
-
-Vec3 RandomOffset() {
-    return {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-}
-
-} // namespace
 
 void ShakeController::Describe(TypeBuilder<ShakeController>& type) {
     type.Base<ReceiverController>();
@@ -41,8 +34,8 @@ Routine ShakeController::Shake() {
     while (_trauma > 0.001f) {
         _trauma = Math::Clamp01(_trauma - TraumaDecayStep);
         const float strength = _trauma * _trauma * _trauma;
-        transform.SetLocalRotation(Math::Euler(restAngles + strength * MaxRotAngleOffset * RandomOffset()));
-        transform.SetLocalPosition(_originalLocalPos + strength * MaxPosOffset * RandomOffset());
+        transform.SetLocalRotation(Math::Euler(restAngles + strength * MaxRotAngleOffset * Random::InsideUnitCube()));
+        transform.SetLocalPosition(_originalLocalPos + strength * MaxPosOffset * Random::InsideUnitCube());
         co_await NextFrame();
     }
     ComeToRest();

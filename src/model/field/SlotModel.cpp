@@ -172,4 +172,5 @@ void SlotModel::Dispose() {
     _positionProvider = nullptr;
     _eventListeners.clear();
     _current.clear();
+    Disposed.Raise(SelfRef());
 }

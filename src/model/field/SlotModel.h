@@ -105,6 +105,8 @@ public:
     SlotEvent PointerEnter, PointerExit;
     SlotEvent UnitDragStarted, UnitDragEnded;
     SlotEvent Clicked, FeedLeaderClicked, SpellInvalidCast;
+    /// The listeners of an empty slot hear nothing of its end.
+    SlotEvent Disposed;
 
 private:
     template <class Call>

@@ -36,9 +36,7 @@ void Spawner::StartResourceItemAnimation(int amount, Callback<int> completedCall
         return completedCallback(amount);
     }
 
-    Vec3 velocity;
-    for (int axis = 0; axis < 3; ++axis)
-        velocity[axis] = Random::Range(InitialVelocityFrom[axis], InitialVelocityTo[axis]);
+    const Vec3 velocity = Random::Range(InitialVelocityFrom, InitialVelocityTo);
 
     const Handle<Item> item = _pool.Get();
     item->GetTransform().SetPosition(GetTransform().Position());

@@ -26,8 +26,9 @@ private:
     /// Looked up at each use, because a receiver may call before this component has woken.
     Engine::ScrollView& View() const { return *GetComponent<Engine::ScrollView>(); }
 
-    Vec2 PositionCentredOn(Vec3 worldPoint) const;
-    Routine ScrollTo(Vec2 target);
+    /// `from` is the normalized position at which the point was taken.
+    Vec2 PositionCentredOn(Vec3 worldPoint, Vec2 from) const;
+    Routine ScrollTo(Vec3 worldPoint);
 
     Handle<RoutineRunner> _scrollRoutine;
 };
