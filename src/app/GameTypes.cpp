@@ -12,6 +12,7 @@
 #include "services/ServiceTypes.h"
 #include "standin/services/LocalServices.h"
 #include "toolkit/ToolkitTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 namespace App {
 
@@ -24,6 +25,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterBattleTypes(types);
     RegisterMetaTypes(types);
     RegisterServiceTypes(types);
+    RegisterTutorialTypes(types);
     RegisterFlowTypes(types);
     Standin::RegisterLocalServices(types);
 

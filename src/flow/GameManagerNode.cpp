@@ -9,6 +9,7 @@
 #include "services/sdk/Firebase.h"
 #include "toolkit/ServerNodes.h"
 #include "toolkit/analytics/AnalyticsEvent.h"
+#include "tutorial/steps/UITutorialOverlay.h"
 
 namespace Nodes {
 
@@ -17,6 +18,7 @@ namespace DateTimeUtils = HVUtils::DateTimeUtils;
 
 void GameManagerNode::Describe(TypeBuilder<GameManagerNode>& type) {
     type.Field("Meta", &GameManagerNode::Meta).Required();
+    type.Field("TutorialSteps", &GameManagerNode::TutorialSteps).Required();
     type.Field("LoginStateEntered", &GameManagerNode::LoginStateEntered);
     type.Field("MainMenuStateEntered", &GameManagerNode::MainMenuStateEntered);
     type.Field("GameCreatedStateEntered", &GameManagerNode::GameCreatedStateEntered);
@@ -77,7 +79,15 @@ void GameManagerNode::OnHello(const Ref<Protocol::S2CHello>& message) {
     Meta->SetMeta(message->meta);
     if (message->last_remote_config_update > 0)
         RefreshRemoteConfig(message->last_remote_config_update);
+    if (message->reset_tutorial)
+        ResetTutorial();
     _stateMachine->SwitchToState(GameState::MainMenu);
+}
+
+void GameManagerNode::ResetTutorial() {
+    if (const auto overlay = Scene::FindComponent<Tutorial::UITutorialOverlay>())
+        overlay->StopActive();
+    TutorialSteps->ClearAllCompletionMarks();
 }
 
 void GameManagerNode::RefreshRemoteConfig(std::int64_t lastUpdate) {

@@ -13,6 +13,10 @@ namespace Data {
 class MetaData;
 }
 
+namespace Tutorial {
+class TutorialStepCollectionData;
+}
+
 namespace Nodes {
 
 /// Knows where the game stands, as the server tells it, and keeps one output on for that state. It also acts on the
@@ -35,6 +39,7 @@ public:
     /// May be unset.
     Handle<Analytics::AnalyticsEvent> ServerErrorEvent;
     Handle<Data::MetaData> Meta;
+    Handle<Tutorial::TutorialStepCollectionData> TutorialSteps;
 
 private:
     static void OnConnected();
@@ -47,6 +52,7 @@ private:
     void OnError(const Ref<Protocol::S2CError>& message);
     void OnGameManagerStateChanged(GameStates::GameState state);
     void RefreshRemoteConfig(std::int64_t lastUpdate);
+    void ResetTutorial();
 
     Ref<HVUtils::FSM::StateMachine<GameStates::GameState>> _stateMachine;
 };

@@ -31,7 +31,10 @@ protected:
 
 TEST_F(ServerNodeTest, TheGameStateFollowsTheServer) {
     Sdk::Install<Sdk::IFirebaseRemoteConfig>(MakeRef<Standin::LocalRemoteConfig>());
-    StartProbed("{ type: GameManagerNode, Meta: meta }", "meta: { type: MetaData }");
+    StartProbed("{ type: GameManagerNode, Meta: meta, TutorialSteps: steps }", R"(
+meta: { type: MetaData }
+steps: { type: TutorialStepCollectionData, Fallback: { PlayerPrefsKey: "0123456789", Script: fail } }
+)");
     EXPECT_THAT(Trace(), StartsWith("LoginStateEntered+ MainMenuStateEntered-"));
     Link->Close();
     EXPECT_EQ(Trace(), "");

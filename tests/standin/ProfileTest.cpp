@@ -64,7 +64,7 @@ TEST_F(StandinProfile, WaitingRewardsAreGrantedOnceWhenClaimed) {
     const List<Ref<ClaimedReward>> claimed = *Last<S2CClaimedUnclaimedRewards>()->rewards;
     EXPECT_TRUE(claimed[0]->new_lootboxes->front()->unit->is_new_for_player);
     EXPECT_FALSE(claimed[1]->new_lootboxes->front()->unit->is_new_for_player);
-    EXPECT_EQ(Card(UnitBase::HEALTHY_ANGEL)->bronze, 6);
+    EXPECT_EQ(Card(UnitBase::HEALTHY_ANGEL)->bronze, 20);
     EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 450);
     EXPECT_TRUE(Last<S2CUnclaimedRewardsStatus>()->rewards->empty());
 }

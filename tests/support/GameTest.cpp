@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "base/Strings.h"
+#include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/os/Folders.h"
 #include "engine/os/Window.h"
@@ -12,6 +13,7 @@
 #include "standin/server/Server.h"
 #include "standin/services/LocalConsent.h"
 #include "support/OtherThreads.h"
+#include "tutorial/steps/TutorialStepData.h"
 
 using namespace Engine;
 
@@ -53,6 +55,8 @@ void GameTest::Start() {
     }
     RenderPipeline::Current().DrawsEveryFrame = false;
     _game->Start();
+    if (!PlaysTutorial)
+        Assets::Get<Tutorial::TutorialStepCollectionData>("tutorial/steps")->MarkAllStepsAsCompleted();
     Step();
 }
 

@@ -93,6 +93,8 @@ protected:
     bool UsesTouch = false;
     /// Unless this is set, the game starts with consent given.
     bool MeetsConsentForm = false;
+    /// Otherwise every start finds the tutorial done.
+    bool PlaysTutorial = false;
 
 private:
     bool StepUntil(const std::function<bool()>& condition, double seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "script/execution/ObservableSelectorExecutable.h"
@@ -7,26 +8,44 @@
 // Actions on the UI's standard buttons and text inputs.
 namespace HVUtils::Scripting::inline Execution {
 
-class WaitButtonClickExecutable final : public IExecutable {
+/// Waits for a click. Its log lines bear the name of the class that derives from it.
+template <class Button>
+class WaitClickExecutable : public IExecutable {
 public:
-    explicit WaitButtonClickExecutable(const Handle<Engine::Button>& button) : _button(button) {}
+    explicit WaitClickExecutable(const Handle<Button>& button) : _button(button) {}
 
-    void OnEnter() override;
+    void OnEnter() override {
+        _status = ExecutionStatus::InProgress;
+        _button->Clicked.Subscribe({this, &WaitClickExecutable::OnButtonClick});
+        Log::Info("[{0}] Waiting click on {1}", *this, _button);
+    }
+
     ExecutionStatus Update() override { return _status; }
-    void OnExit() override;
+
+    void OnExit() override {
+        Log::Info("[{0}] No longer waiting click on {1}", *this, _button);
+        if (_button)
+            _button->Clicked.Unsubscribe({this, &WaitClickExecutable::OnButtonClick});
+    }
 
 private:
-    void OnButtonClick();
+    void OnButtonClick() {
+        Log::Info("[{0}] Click on {1}", *this, _button);
+        _status = ExecutionStatus::Success;
+    }
 
-    Handle<Engine::Button> _button;
+    Handle<Button> _button;
     ExecutionStatus _status = ExecutionStatus::InProgress;
 };
 
+struct WaitButtonClickExecutable final : WaitClickExecutable<Engine::Button> {
+    using WaitClickExecutable::WaitClickExecutable;
+};
+
 /// Keeps a button from being used while it runs, and then gives it back the state that it had on entry.
-template <class Button = Engine::Button>
 class DisableButtonExecutable final : public IExecutable {
 public:
-    explicit DisableButtonExecutable(const Handle<Button>& button) : _button(button) {}
+    explicit DisableButtonExecutable(const Handle<Engine::Button>& button) : _button(button) {}
 
     void OnEnter() override {
         _initialInteractable = _button->IsInteractable();
@@ -41,7 +60,7 @@ public:
     }
 
 private:
-    Handle<Button> _button;
+    Handle<Engine::Button> _button;
     bool _initialInteractable = false;
 };
 
@@ -67,7 +86,7 @@ private:
 namespace HVUtils::Scripting::inline Actions {
 
 using WaitButtonClickAction = PerItemAction<Wait::First, Engine::Button, WaitButtonClickExecutable>;
-using DisableButtonAction = PerItemAction<Wait::All, Engine::Button, DisableButtonExecutable<>>;
+using DisableButtonAction = PerItemAction<Wait::All, Engine::Button, DisableButtonExecutable>;
 
 struct WaitTextInputAction final : PerItemAction<Wait::First, Engine::TextInput, WaitValidTextInputExecutable,
                                                  WaitValidTextInputExecutable::Validator> {

@@ -21,6 +21,19 @@ std::string CollectionHelpText(std::string_view typeName, const List<Handle<T>>&
     return text;
 }
 
+/// Builds each named action by itself, so that an error which has no span can be given that of its action.
+void ConstructEach(const IGenericActionFactory& factory, const IAst& node) {
+    if (const auto* action = dynamic_cast<const GenericActionExpression*>(&node)) {
+        try {
+            factory.Construct(*action);
+        } catch (const ArgumentError& error) {
+            throw CompilerException(node, error.what());
+        }
+    }
+    for (const auto& child : node.GetChildren())
+        ConstructEach(factory, *child);
+}
+
 } // namespace
 
 void BaseScriptCompilationData::Describe(TypeBuilder<BaseScriptCompilationData>& type) {
@@ -39,6 +52,17 @@ void BaseScriptCompilationData::OnLoaded() {
 Ref<IAction> BaseScriptCompilationData::Compile(std::string_view source) const {
     ActionExpressionCompiler compiler(*this);
     return ScriptParser(source).ReadScript()->AcceptVisitor(compiler);
+}
+
+std::optional<std::string> BaseScriptCompilationData::FindMistake(std::string_view source) const {
+    try {
+        ConstructEach(*this, *ScriptParser(source).ReadScript());
+        return std::nullopt;
+    } catch (const HVUtils::Parsing::ParserException& error) {
+        return error.Format(source);
+    } catch (const CompilerException& error) {
+        return error.Format(source);
+    }
 }
 
 Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression& expression) const {

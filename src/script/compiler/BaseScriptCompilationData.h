@@ -23,6 +23,9 @@ public:
     /// Throws a `ParserException`, a `CompilerException`, or an `ArgumentError` for an argument of the wrong kind.
     Ref<IAction> Compile(std::string_view source) const;
 
+    /// Why a script does not compile, with the line at fault; nothing when it does.
+    std::optional<std::string> FindMistake(std::string_view source) const;
+
     /// Of several overloads, the first that accepts the arguments.
     Ref<IAction> Construct(const GenericActionExpression& expression) const override;
 

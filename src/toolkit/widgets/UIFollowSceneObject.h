@@ -10,6 +10,7 @@ public:
         type.Field("ScreenOffset", &UIFollowSceneObject::ScreenOffset);
         type.Field("TargetPosition", &UIFollowSceneObject::TargetPosition);
         type.Field("WorldOffset", &UIFollowSceneObject::WorldOffset);
+        type.Field("UsesMainCamera", &UIFollowSceneObject::UsesMainCamera);
     }
 
     void SetTarget(Vec3 targetPosition, const Handle<Engine::Camera>& camera) {
@@ -22,12 +23,16 @@ public:
     Vec3 ScreenOffset{0};
     Vec3 TargetPosition{0};
     Vec3 WorldOffset{0};
+    /// For a target that is set in data, where no camera can be given.
+    bool UsesMainCamera = false;
 
 private:
     /// Late, so that the camera has made this frame's move.
     void LateUpdate() override { Follow(); }
 
     void Follow() {
+        if (UsesMainCamera)
+            _camera = Engine::Camera::Main();
         if (!_camera)
             return;
         const Vec2 onScreen = _camera->WorldToScreenPoint(TargetPosition + WorldOffset);

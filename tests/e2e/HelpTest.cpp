@@ -1,0 +1,56 @@
+#include "engine/assets/Assets.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "support/SessionTest.h"
+#include "tutorial/help/AlmanacData.h"
+
+namespace {
+
+using HelpTest = SessionTest;
+
+TEST_F(HelpTest, TheArrowsGoRoundTheWholeBookAndTheContentsFollow) {
+    StartAtMenu();
+    Tap("home-page/help");
+    for (const auto& chapter : Assets::Get<Almanac::AlmanacCollectionData>("help/book")->Items) {
+        for (const auto& page : chapter->Tabs) {
+            Advance(0.5);
+            EXPECT_EQ(TextOf("help-page/leaf/heading"), page->Label.Text());
+            const auto entry =
+                WaitFor(Target::Text(page->Label.Text(), "contents"))->GetComponentInParent<Engine::Image>();
+            EXPECT_EQ(entry->GetSprite()->Name(), "tile-gold");
+            Screenshot("help-" + page->TutorialIcon->Name());
+            Tap("help-page/next");
+        }
+    }
+    EXPECT_EQ(TextOf("help-page/leaf/heading"), "Rounds");
+
+    Advance(0.5);
+    Tap("contents/entry[1]");
+    EXPECT_EQ(TextOf("help-page/leaf/heading"), "Placing units");
+    Tap("help-page/previous");
+    Tap("help-page/previous");
+    Engine::Localization::SelectLocale("ru");
+    EXPECT_EQ(TextOf("help-page/leaf/heading"), "Босс");
+    Tap("help-page/back");
+    WaitForScreen("HomeScreen");
+}
+
+TEST_F(HelpTest, AnInfoButtonOpensItsChapterAlone) {
+    StartAtMenu();
+    OpenTab("garden");
+    Screenshot("help-garden");
+    Tap("info");
+    for (const char* heading : {"Melons and seeds", "Upgrades", "Melons and seeds"}) {
+        EXPECT_EQ(TextOf("help-popup/leaf/heading"), heading);
+        Tap("help-popup/next");
+    }
+    Screenshot("help-chapter");
+    Tap("help-popup/close");
+
+    OpenTab("home");
+    Tap("home-page/trophy-road");
+    Tap("road-page/info");
+    EXPECT_EQ(TextOf("help-popup/leaf/heading"), "Crowns");
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "engine/assets/Assets.h"
+#include "engine/os/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextInput.h"
+#include "model/field/GameTime.h"
+#include "protocol/messages/Cheats.h"
+#include "support/MatchTest.h"
+#include "tutorial/overlays/UIHandOverlay.h"
+#include "tutorial/steps/UITutorialOverlay.h"
+
+using namespace Tutorial;
+using testing::ElementsAre;
+
+namespace {
+
+/// A player who does nothing but what the hand shows and the guide asks for.
+class TutorialTest : public MatchTest {
+protected:
+    TutorialTest() { PlaysTutorial = true; }
+
+    static std::string RunningStep() {
+        const auto step = Scene::FindComponent<UITutorialOverlay>()->ActiveStep();
+        return step ? step->Name() : "";
+    }
+
+    static bool IsCompleted(const std::string& step) {
+        return Assets::Get<TutorialStepData>("tutorial/" + step)->IsCompleted();
+    }
+
+    void WaitForStep(const std::string& step, Caller caller = Caller::current()) {
+        WaitUntil([&] { return RunningStep() == step; }, Patience, caller);
+    }
+
+    void FollowUntil(const std::function<bool()>& isDone) {
+        constexpr double LongestTutorial = 300;
+        for (const double end = TestClock.Monotonic() + LongestTutorial; !isDone(); Step()) {
+            if (TestClock.Monotonic() > end)
+                throw Exception("The tutorial is stuck in step '" + RunningStep() + "'");
+            if (const std::string step = RunningStep(); !step.empty() && (Steps.empty() || Steps.back() != step))
+                Steps.push_back(step);
+            if (IsVisible("closable/hint"))
+                ReadOn();
+            else if (const auto hand = Scene::FindComponent<UIHand>())
+                Imitate(hand);
+        }
+    }
+
+    void FollowTo(const std::string& step) {
+        FollowUntil([&] { return RunningStep() == step; });
+    }
+
+    List<std::string> Steps;
+
+private:
+    void ReadOn() {
+        Advance(0.8);
+        Shoot();
+        Tap(Vec2(Engine::Display::Size()) / 2.0f);
+        Advance(0.2);
+    }
+
+    /// A hand that travels and goes is a drag, and one that stays is a tap.
+    void Imitate(const Handle<UIHand>& hand) {
+        const Vec2 from = hand->GetTransform().Position();
+        Vec2 to = from;
+        for (int frame = 0; frame < 100 && hand; ++frame, Step()) {
+            to = hand->GetTransform().Position();
+            if (frame == 50)
+                Shoot();
+        }
+        if (hand)
+            Tap(to);
+        else if (glm::distance(from, to) > 50)
+            Drag(from, to);
+        if (TopScreen() == "RenameScreen" && TextOf("window/field") != "Rosie") {
+            for (auto length = Find<Engine::TextInput>("window/field")->Text().size(); length > 0; --length)
+                HitKey(Engine::Key::Backspace);
+            Type("Rosie");
+        }
+        Step(RoundTripFrames);
+    }
+
+    void Shoot() {
+        if (std::getenv("TARNWICK_SHOTS"))
+            Screenshot(Format("tutorial-{:02}-{}", ++_shots, RunningStep()));
+    }
+
+    int _shots = 0;
+};
+
+TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
+    Options.ExtraData = {
+        {"test.yaml",
+         "eager: { use: menu/pop-up, with: { wanted: game/logged-in, delay: 0.4, open: daily/nav/show } }"}};
+    MeetsConsentForm = true;
+    Start();
+    Advance(3);
+    EXPECT_EQ(RunningStep(), "");
+    Tap("consent-form/accept");
+    FollowTo("first-spell");
+
+    WaitFor("hands/glove");
+    Advance(1);
+    const float pausedAt = GameTime::PredictedGameTime();
+    Advance(60);
+    EXPECT_EQ(GameTime::PredictedGameTime(), pausedAt);
+    EXPECT_EQ(Match().Phase(), Standin::MatchPhase::Battle);
+
+    FollowUntil([] { return IsCompleted("farewell"); });
+    EXPECT_THAT(Steps, ElementsAre("welcome", "first-match", "first-unit", "second-unit", "ready", "first-spell",
+                                   "one-more", "ready", "first-win", "first-reward", "open-cards", "pick-card",
+                                   "press-upgrade", "first-upgrade", "farewell"));
+    EXPECT_EQ(Server().Player().Profile().name, "Rosie");
+    EXPECT_EQ(Server().Player().Profile().FindCard(Protocol::UnitBase::HEALTHY_ANGEL)->silver, 1);
+
+    // What was held back comes now.
+    WaitForScreen("DailyScreen");
+    EXPECT_EQ(RunningStep(), "");
+}
+
+TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
+    Start();
+    FollowTo("first-match");
+    Tap("tutorial-overlay/skip");
+    WaitUntilGone("highlights/dimmer");
+    EXPECT_FALSE(IsVisible("speech") || IsVisible("glove") || IsVisible("tutorial-overlay/skip"));
+    StartMatch();
+    EXPECT_TRUE(IsVisible("battle-page/surrender")) << "the match is a ranked one";
+
+    StartAtMenu();
+    Advance(2);
+    EXPECT_TRUE(IsCompleted("farewell"));
+    EXPECT_EQ(RunningStep(), "");
+}
+
+TEST_F(TutorialTest, SkippingWhileTimeStandsStillResumesTheMatch) {
+    Start();
+    FollowTo("first-spell");
+    WaitFor("hands/glove");
+    Tap("tutorial-overlay/skip");
+    WaitUntil([&] { return Match().RoundNumber() > 1; }, 60);
+    Advance(2);
+    EXPECT_EQ(RunningStep(), "");
+}
+
+TEST_F(TutorialTest, ItResumesAfterALostLinkOrARestart) {
+    Start();
+    WaitForStep("welcome");
+    Advance(0.5);
+    Server().CutLinks();
+    WaitForStep("");
+    FollowTo("second-unit");
+
+    Start();
+    WaitForStep("first-match");
+    FollowTo("first-spell");
+    WaitFor("hands/glove");
+    Advance(0.5);
+    Server().CutLinks();
+    WaitForStep("first-match");
+    FollowUntil([] { return IsCompleted("first-win"); });
+
+    Start();
+    WaitForStep("open-cards");
+    FollowUntil([] { return IsCompleted("farewell"); });
+}
+
+TEST_F(TutorialTest, ItStartsOverWhenTheServerAsks) {
+    Start();
+    FollowTo("first-match");
+    Send(Protocol::C2SCheatResetProfile{});
+    EXPECT_FALSE(IsCompleted("welcome"));
+    WaitForStep("welcome");
+    FollowTo("first-unit");
+}
+
+} // namespace

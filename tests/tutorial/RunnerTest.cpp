@@ -1,0 +1,156 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GameTest.h"
+#include "tutorial/actions/TutorialCompilationData.h"
+#include "tutorial/overlays/UIHighlightOverlay.h"
+#include "tutorial/steps/UITutorialOverlay.h"
+
+using namespace Tutorial;
+using testing::HasSubstr;
+
+namespace {
+
+/// The game's overlay with the steps "a", "b" and "c", which the receivers "wants-a" and so on ask for.
+class RunnerTest : public GameTest {
+protected:
+    void StartWith(const std::string& scriptOfA) {
+        StartScene("a: { use: step, with: { name: a }, Script: '" + scriptOfA + "' }" + R"(
+b: { use: step, with: { name: b } }
+c: { use: step, with: { name: c } }
+step:
+  params: { name: required }
+  type: TutorialStepData
+  PlayerPrefsKey: "123456789${name}"
+  ActivationRequirementNode: "wants-${name}"
+  Script: order { wait 1 mark-self }
+wants-a: { type: ReceiverNode }
+wants-b: { type: ReceiverNode }
+wants-c: { type: ReceiverNode }
+ask-b: { type: SenderNode, Value: wants-b }
+count: { type: IntReceiverNode }
+test-compiler: { use: tutorial/compiler, Nodes: [ask-b, wants-b, count] }
+test-scene:
+  type: Template
+  RectTransform: {}
+  Canvas: {}
+  children:
+    target: { RectTransform: { Size: [200, 100] }, TagThisGameObject: { Tag: tags/Spot } }
+    overlay:
+      use: tutorial/tutorial-overlay
+      UITutorialOverlay:
+        Steps: { Fallback: a, Items: [a, b, c] }
+        TutorialCompilationData: test-compiler
+        TutorialIsPlaying: none
+)");
+    }
+
+    static void Pulse(const std::string& node, const Value& value = {}) {
+        Assets::Get<Board::Node>(node)->OnPortActivated(Board::Scope::Global, 0, value);
+    }
+
+    static Handle<UITutorialOverlay> Overlay() { return Scene::FindComponent<UITutorialOverlay>(); }
+    static std::string Running() { return Overlay()->ActiveStep() ? Overlay()->ActiveStep()->Name() : ""; }
+};
+
+TEST_F(RunnerTest, EachEndTriesOneStepOfTheQueue) {
+    StartWith("order { wait 1 mark-self }");
+    for (const char* step : {"wants-a", "wants-a", "wants-c"})
+        Pulse(step);
+    EXPECT_EQ(Running(), "a");
+    Advance(1.1);
+    EXPECT_EQ(Running(), "") << "the completed step took the turn";
+    Pulse("wants-b");
+    Advance(1.1);
+    EXPECT_EQ(Running(), "c");
+}
+
+TEST_F(RunnerTest, AStepThatStopsItselfLeavesNothingBehind) {
+    StartWith("order { activate-node [ask-b] all { hand [Spot] focus [Spot] tooltip [aim] } }");
+    Assets::Get<Board::ReceiverNode>("wants-b")->Subscribe(Board::Scope::Global, [] { Overlay()->StopActive(); });
+    Pulse("wants-a");
+    Advance(2);
+    EXPECT_EQ(Running(), "");
+    EXPECT_FALSE(IsVisible("glove") || IsVisible("dimmer") || IsVisible("speech"));
+}
+
+TEST_F(RunnerTest, ANodeWaitTakesOnlyALaterAndGreaterValue) {
+    StartWith("wait-node-gt [count] 3");
+    Pulse("count", 9);
+    Pulse("wants-a");
+    Pulse("count", 3);
+    Step(2);
+    EXPECT_EQ(Running(), "a");
+    Pulse("count", 4);
+    Step();
+    EXPECT_EQ(Running(), "");
+}
+
+TEST_F(RunnerTest, ADraggingHandSurvivesNoTimeAndALostTarget) {
+    StartWith("order { hand-anim [Spot] [Spot] 0 hand-anim [Spot] [Spot] 60 hand-anim [Spot] [Spot] 60 }");
+    Pulse("wants-a");
+    WaitFor("glove");
+    Advance(1);
+    Destroy(FindObject("target"));
+    Step(2);
+    EXPECT_EQ(Running(), "");
+    EXPECT_FALSE(IsVisible("glove"));
+}
+
+TEST_F(RunnerTest, ATooltipThatIsHiddenWhileItWaitsNeverAppears) {
+    StartWith("order { while wait 1 do tooltip [aim] while wait 0.05 do tooltip [spell] }");
+    Pulse("wants-a");
+    WaitFor("speech/text");
+    Advance(2);
+    EXPECT_FALSE(IsVisible("speech"));
+}
+
+TEST_F(RunnerTest, ThereAreFourHighlightsAndTheDimmerGoesSoonAfterTheLast) {
+    StartWith("fail");
+    const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
+    const auto target = Find<Engine::RectTransform>("target");
+    for (const int id : {0, 1, 2, 3, -1})
+        EXPECT_EQ(overlay->ShowHighlight(*target, 2), id);
+    EXPECT_FLOAT_EQ(overlay->Material->Properties.GetFloat("_CornerRadius4"), target->WorldRect().Size.y / 2);
+
+    Advance(1);
+    for (const int id : {-1, 0, 1, 2, 3})
+        overlay->HideHighlight(id);
+    Step();
+    EXPECT_TRUE(IsVisible("dimmer"));
+    WaitUntilGone("dimmer", 1);
+}
+
+TEST_F(RunnerTest, AMistakeInAScriptIsToldWithItsLine) {
+    StartWith("fail");
+    const auto compiler = Assets::Get<TutorialCompilationData>("test-compiler");
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump", "Unknown action: jump"},
+        {"hand [Spot] 1", "No overload found for action hand"},
+        {"wait [1]", "String value 1 is not a float"},
+        {"show-screen [Attic]", "There is no screen 'Attic'\n\nAvailable screens:\n- HomeScreen\n"},
+        {"wait-node [count]", "No receiver node named count"},
+        {"activate-node [wants-b]", "No sender node named wants-b"},
+        {"wait-card-node [count] [1]", "No node named count"},
+        {"tooltip [nothing]", "There is no text 'nothing' in Tutorial"},
+    };
+    for (const auto& [action, message] : cases) {
+        const auto mistake = compiler->FindMistake("order {\nshow-screen [homescreen]\n" + action + "\n}");
+        EXPECT_THAT(mistake, testing::Optional(testing::AllOf(HasSubstr(message), HasSubstr("3| " + action))));
+    }
+    EXPECT_EQ(TutorialConventions::TooltipKeyToVoiceLineId("Intro.Hello-World!"), "intro_hello_world");
+}
+
+TEST_F(RunnerTest, TheDataCheckCompilesEveryScript) {
+    Options.CheckData = true;
+    Options.ExtraData = {{"test.yaml", R"(
+broken: { type: TutorialStepData, PlayerPrefsKey: "0123456789", Script: "wait 1 wait 2" }
+other-overlay: { use: tutorial/tutorial-overlay, UITutorialOverlay: { Steps: { Fallback: broken, Items: broken } } }
+)"}};
+    App::Game game(Options);
+    EXPECT_THROW(game.CheckData(), Exception);
+    EXPECT_TRUE(Logged.Take("The script of broken (test.yaml:2) does not compile: Parser failed"));
+}
+
+} // namespace
