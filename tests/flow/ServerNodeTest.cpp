@@ -12,6 +12,7 @@
 #include "protocol/messages/Rewards.h"
 #include "services/sdk/Sdk.h"
 #include "standin/services/LocalFirebase.h"
+#include "tutorial/TutorialTypes.h"
 
 using namespace Protocol;
 using testing::EndsWith;
@@ -31,6 +32,7 @@ protected:
 
 TEST_F(ServerNodeTest, TheGameStateFollowsTheServer) {
     Sdk::Install<Sdk::IFirebaseRemoteConfig>(MakeRef<Standin::LocalRemoteConfig>());
+    RegisterTutorialTypes(Types());
     StartProbed("{ type: GameManagerNode, Meta: meta, TutorialSteps: steps }", R"(
 meta: { type: MetaData }
 steps: { type: TutorialStepCollectionData, Fallback: { PlayerPrefsKey: "0123456789", Script: fail } }
