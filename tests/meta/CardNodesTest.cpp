@@ -1,4 +1,6 @@
 #include "CardsFixture.h"
+#include "meta/garden/GardenNodes.h"
+#include "model/TypedNodes.h"
 #include "model/catalogues/Leagues.h"
 #include "model/units/UnitCollectionData.h"
 #include "protocol/records/Profile.h"
@@ -109,6 +111,71 @@ global: { type: LeagueData }
                 testing::AllOf(StartsWith("PrevLeague=bronze"), EndsWith("NextLeague-")));
     EXPECT_EQ(On("node", 1), "");
     EXPECT_TRUE(Logged.Take("node activated with different arg type"));
+}
+
+TEST_F(CardNodesTest, ATierOutOfRangeTurnsAllFourOff) {
+    StartProbed("{ type: UnitUpgradeTierNode }");
+    const std::pair<int, const char*> cases[] = {
+        {0, "IsBronze- IsSilver- IsGolden- IsDiamond-"}, {1, "IsBronze+ IsSilver- IsGolden- IsDiamond-"},
+        {2, "IsBronze- IsSilver+ IsGolden- IsDiamond-"}, {3, "IsBronze- IsSilver- IsGolden+ IsDiamond-"},
+        {4, "IsBronze- IsSilver- IsGolden- IsDiamond+"}, {5, "IsBronze- IsSilver- IsGolden- IsDiamond-"},
+    };
+    for (const auto& [tier, expected] : cases)
+        EXPECT_EQ(On("node", tier), expected);
+}
+
+TEST_F(CardNodesTest, CopiesAreCountedByTier) {
+    StartProbed("{ type: UnitDuplicatesNode }");
+    EXPECT_EQ(On("node", CardOf({.bronze = 7, .silver = 3, .gold = 2})), "Bronze=7 Silver=3 Gold=2 Diamond=0");
+}
+
+TEST_F(CardNodesTest, ABossIsNeitherBasicNorLeader) {
+    StartProbed("{ type: UnitsSplitterByTypeNode }");
+    const auto cards = ListOf({});
+    for (const UnitType type : {UnitType::LEADER, UnitType::BASIC, UnitType::BOSS, UnitType::BASIC})
+        cards->push_back(MakeRef<CollectionUnitModel>(UnitOf({.level = cards->Count(), .type = type})));
+    On("node", cards);
+    EXPECT_THAT(Levels("Basic"), ElementsAre(1, 3));
+    EXPECT_THAT(Levels("Leaders"), ElementsAre(0));
+}
+
+TEST_F(CardNodesTest, ACosmeticBorrowsTheNameAndIconOfItsUnitUnlessItHasItsOwn) {
+    StartProbed("{ type: UnitCosmeticNode, Units: units }",
+                "units: { type: UnitCollectionData, Fallback: {}, Items: [{ UnitCosmeticCondition: 7 }] }");
+    Data::UnitAppearanceData& look = *Assets::Get<Data::UnitCollectionData>("units")->Items[0];
+    look.LocalizeDisplayName = {"Texts", "unit"};
+    look.RewardCosmeticName = {"Texts", "hat"};
+    look.Icon = Picture("unit");
+
+    On("node", Protocol::UnitCosmeticId(7));
+    EXPECT_EQ(Probed("Name"), Value(look.LocalizeDisplayName));
+    EXPECT_EQ(Probed("Image"), Value(look.Icon));
+
+    look.OverrideRewardCosmeticName = true;
+    look.RewardIcon = Picture("hat");
+    On("node", Protocol::UnitCosmeticId(7));
+    EXPECT_EQ(Probed("Name"), Value(look.RewardCosmeticName));
+    EXPECT_EQ(Probed("Image"), Value(look.RewardIcon));
+
+    EXPECT_EQ(On("node", Protocol::UnitCosmeticId(8)), "Name- Image-");
+}
+
+TEST_F(CardNodesTest, AConstantBaseIsPublishedAtStartUp) {
+    StartProbed("{ type: UnitBaseConstantNode, Value: SEED }");
+    EXPECT_EQ(Probed("ValueOutput"), Value(SEED));
+}
+
+TEST_F(CardNodesTest, AReceiverTellsALateSubscriberInAnInnerScope) {
+    Start("{ mode: { type: GameModeReceiverNode }, lootbox: { type: LootboxReceiverNode } }");
+    const auto lootbox = MakeRef<Protocol::Lootbox>();
+    On("mode", Protocol::GameMode::BOT_PRACTICE);
+    On("lootbox", lootbox);
+
+    List<Value> heard;
+    const auto hear = [&heard](const auto& value) { heard.push_back(value); };
+    Assets::Get<Nodes::GameModeReceiverNode>("mode")->Subscribe(ScopeOf({1}), hear);
+    Assets::Get<Nodes::LootboxReceiverNode>("lootbox")->Subscribe(ScopeOf({1}), hear);
+    EXPECT_THAT(heard, ElementsAre(Value(Protocol::GameMode::BOT_PRACTICE), Value(lootbox)));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "meta/cards/CardViews.h"
 #include "CardsFixture.h"
 #include "base/Strings.h"
+#include "engine/ui/Image.h"
 #include "meta/cards/UICard.h"
 #include "meta/cards/UICardUpgradeInfo.h"
+#include "meta/cards/UnitStatViews.h"
 #include "meta/collection/UIListOfCards.h"
 #include "model/units/UnitCollectionData.h"
 #include "toolkit/pointer/PressTriggers.h"
@@ -137,6 +139,78 @@ scene: { type: Template, Transform: { Position: [1, 2, 3] }, UnitContainerContro
     EXPECT_EQ(body->GetTransform().Position(), Vec3(1, 2, 3));
     Scene::Find("scene")->SetActive(false);
     EXPECT_FALSE(Scene::Find("body"));
+}
+
+TEST_F(CardViewsTest, ACardFollowsItsReceiverAndItsBadgeShowsTheFrameOfItsTier) {
+    Start(R"(
+card: { type: CardReceiverNode }
+scene:
+  type: Template
+  RectTransform: {}
+  CardController: { Receiver: card }
+  UICard:
+    { DamageBar: ^bar, DamageIcon: ^bar, Damage: ^hit, HealthIcon: ^hp, Health: ^hp, Level: ^level, UILevelIcon: ^badge }
+  children:
+    bar: { children: { hit: { Label: {} } } }
+    hp: { Label: {} }
+    level: { Label: {} }
+    badge:
+      UIUnitLevelIconView: { Level: ^number, BronzeRarityFrame: ^bronze, SilverRarityFrame: ^silver, GoldRarityFrame: ^gold }
+      children: { number: { Label: {} }, bronze: {}, silver: {}, gold: {} }
+)");
+    const auto show = [&](UnitType type, int tier) {
+        On("card",
+           MakeRef<CollectionUnitModel>(UnitOf({.base_hp = 30, .level = 12, .upgrade_tier = tier, .type = type})));
+        return Shown(*Find<UICard>("scene"));
+    };
+    EXPECT_EQ(show(UnitType::LEADER, 1), "level=12");
+    EXPECT_EQ(show(UnitType::BOSS, 1), "level=12 badge");
+    for (const auto& [tier, frame] :
+         {std::pair{0, "silver"}, {1, "bronze"}, {2, "silver"}, {3, "gold"}, {4, "silver"}}) {
+        EXPECT_EQ(show(UnitType::BASIC, tier), "hp=30 level=12 badge");
+        EXPECT_EQ(Shown(*Find<UIUnitLevelIconView>("scene/badge")), Format("number=12 {}", frame));
+    }
+}
+
+TEST_F(CardViewsTest, EachSmallViewShowsItsOwnPartOfTheAppearance) {
+    Start(R"(
+Texts:
+  type: StringTable
+  Entries: { name: { en: Bud, ru: Bud }, action: { en: Bites, ru: Bites }, passive: { en: Grows, ru: Grows } }
+unit: { type: UnitReceiverNode }
+scene:
+  type: Template
+  RectTransform: {}
+  UnitViewsController: { Unit: unit }
+  UICardFace: {}
+  UIUnitNameIconView: { NameLocalized: ^name, IconView: ^icon }
+  UIUnitCosmeticView: { Container: ^hat, Image: ^hat }
+  children:
+    name: { Label: {} }
+    action: { Label: {}, UIUnitActionDescriptionView: {} }
+    passive: { Label: {}, UIUnitPassiveDescriptionView: {} }
+    icon: { Image: {}, UIUnitIconView: {} }
+    prize: { Image: {}, UIUnitRewardIconView: {} }
+    hat: { Image: {} }
+)");
+    const auto unit = UnitOf({});
+    Data::UnitAppearanceData& look = *unit->DefaultAppearance();
+    look.LocalizeDisplayName = {"Texts", "name"};
+    look.ActionDescription = {"Texts", "action"};
+    look.PassiveDescription = {"Texts", "passive"};
+    look.Icon = Picture("unit");
+    look.RewardIcon = Picture("hat");
+
+    On("unit", unit);
+    EXPECT_EQ(Shown(*Find<UICardFace>("scene")), "name=Bud action=Bites passive=Grows icon prize");
+    EXPECT_EQ(Find<Engine::Image>("scene/icon")->GetSprite(), look.Icon);
+    EXPECT_EQ(Find<Engine::Image>("scene/prize")->GetSprite(), look.RewardIcon);
+
+    look.UnitCosmeticCondition = 7;
+    On("unit", unit);
+    EXPECT_TRUE(Scene::Find("scene/hat"));
+    EXPECT_EQ(Find<Engine::Image>("scene/hat")->GetSprite(), look.RewardIcon);
+    EXPECT_THROW(On("unit"), ArgumentError);
 }
 
 } // namespace

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "meta/MetaTypes.h"
-#include "model/ModelTypes.h"
 #include "model/cards/CollectionUnitModel.h"
-#include "support/BoardTest.h"
+#include "support/LinkedBoardTest.h"
 #include "toolkit/ToolkitTypes.h"
 
 /// Cards and units made by hand.
-class CardsFixture : public BoardTest {
+class CardsFixture : public LinkedBoardTest {
 protected:
     using Tier = Data::UnitDataUpgradeTier;
 
     CardsFixture() {
         RegisterToolkitTypes(Types());
-        RegisterModelTypes(Types());
         RegisterMetaTypes(Types());
     }
 
@@ -26,6 +25,10 @@ protected:
     static Ref<CollectionUnitModel> CardOf(const Protocol::CollectionUnit& copies) {
         return MakeRef<CollectionUnitModel>(MakeRef<Protocol::CollectionUnit>(copies),
                                             UnitOf({.id = Protocol::UnitMetaId(1), .base = copies.base}));
+    }
+
+    static Handle<Engine::Sprite> Picture(const std::string& name) {
+        return CreateAsset<Engine::Sprite>(name, R"(<svg width="4" height="4"></svg>)");
     }
 
     static Ref<CardList> ListOf(CardList cards) { return MakeRef<CardList>(std::move(cards)); }

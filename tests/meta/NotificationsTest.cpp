@@ -78,4 +78,19 @@ TEST_F(NotificationsTest, DaysFollowTheCalendarAndWhatIsNoTimeIsSkipped) {
     }
 }
 
+TEST_F(NotificationsTest, WithoutAManagerNothingIsScheduled) {
+    const auto lonely = GameObject::Create("lonely");
+    lonely->SetActive(false);
+    const auto scheduler = lonely->AddComponent<GameNotificationScheduler>();
+    scheduler->Node = Find<GameNotificationScheduler>("scene")->Node;
+    Scene::Find("scene")->SetActive(false);
+    lonely->SetActive(true);
+    Step();
+    EXPECT_EQ(Logged.Take("Notifications are not available"), 1);
+
+    On("node.PlayerName", "Ann");
+    Schedule({{0, 0}}, May10);
+    EXPECT_TRUE(Pending().empty());
+}
+
 } // namespace

@@ -176,4 +176,14 @@ TEST_F(RewardNodesTest, TheGoldenFlagOutlastsItsLootbox) {
     EXPECT_EQ(Off("node"), "Icon- Name-");
 }
 
+TEST_F(RewardNodesTest, ALootboxIsSplitIntoItsLooksAndTheCardInside) {
+    StartNode("{ type: RewardLootboxInfoNode }");
+    const LootboxAppearances looks{LootboxAppearance::BASIC, LootboxAppearance::SILVER};
+    const Ref<IReward> lootbox = MakeRef<RewardLootbox>(looks, RewardUnit(true, Units().All()[0], 0));
+    EXPECT_THAT(On("node", lootbox), testing::EndsWith("UnitCount=0"));
+    EXPECT_EQ(*Probed("LootboxAppearances").Get<Ref<LootboxAppearances>>(), looks);
+    EXPECT_EQ(Probed("UnitInfo").Get<Ref<CollectionUnitModel>>()->Base, UnitBase::BUD);
+    EXPECT_EQ(On("node", MakeRef<RewardGold>(1)), "");
+}
+
 } // namespace

@@ -1,8 +1,11 @@
 #include "framework/FrameworkTypes.h"
+#include "script/GameObjectFindUtils.h"
 #include "script/actions/ObjectActions.h"
+#include "script/actions/StateActions.h"
 #include "script/actions/WidgetActions.h"
 #include "script/compiler/BaseScriptCompilationData.h"
 #include "script/compiler/CompilerException.h"
+#include "script/execution/ControlFlow.h"
 #include "support/EngineTest.h"
 
 using namespace HVUtils;
@@ -190,6 +193,24 @@ TEST_F(ScriptTest, APerItemRunExitsEachChildOnceAndStartsAfreshOnReEntry) {
     EXPECT_EQ(run->Update(), Fail);
     run->OnExit();
     EXPECT_EQ(PerRun<Trace>().Text, "+play +close play -play close close -close ");
+}
+
+TEST_F(ScriptTest, AHostCanFindAnObjectAndHideItUntilAWaitFails) {
+    using namespace GameObjectFindUtils;
+    EXPECT_FALSE(TryGetObjectByNameWithComponent<Engine::Button>("nobody"));
+    EXPECT_TRUE(Logged.Take("Object not found: nobody"));
+    EXPECT_FALSE(TryGetObjectByNameWithComponent<Engine::Button>("name"));
+    EXPECT_TRUE(Logged.Take("Object name does not have a component"));
+
+    const Handle<GameObject> play = TryGetObjectByNameWithComponent<Engine::Button>("play")->GetGameObject();
+    WaitFirstParallelExecutable script({MakeRef<DisableGameObjectExecutable>(play), WaitTimeExecutable::FailAfter(-1)});
+    script.OnEnter();
+    EXPECT_EQ(script.Update(), InProgress);
+    EXPECT_FALSE(play->IsActiveSelf());
+    Step();
+    EXPECT_EQ(script.Update(), Fail);
+    script.OnExit();
+    EXPECT_TRUE(play->IsActiveSelf());
 }
 
 } // namespace

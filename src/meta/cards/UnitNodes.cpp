@@ -1,6 +1,7 @@
 #include "meta/cards/UnitNodes.h"
 
 #include "engine/render/Sprite.h"
+#include "meta/rewards/UnitLooks.h"
 #include "model/units/UnitCollectionData.h"
 
 namespace Nodes {
@@ -52,8 +53,8 @@ void UnitCosmeticNode::OnValue(const Scope& scope, const Protocol::UnitCosmeticI
     const Handle<Data::UnitAppearanceData> look = Units->TryGetByCosmeticId(id);
     if (!look)
         return DeactivateOutputs(scope);
-    Name.Activate(scope, look->OverrideRewardCosmeticName ? look->RewardCosmeticName : look->LocalizeDisplayName);
-    Image.Activate(scope, look->RewardIcon ? look->RewardIcon : look->Icon);
+    Name.Activate(scope, CosmeticNameOf(*look));
+    Image.Activate(scope, RewardIconOf(*look));
 }
 
 void UnitTypeNode::Describe(TypeBuilder<UnitTypeNode>& type) {

@@ -1,7 +1,6 @@
 #include "meta/challenges/ServerChallengeNodes.h"
 
 #include "model/catalogues/Challenges.h"
-#include "toolkit/ServerNodes.h"
 
 using namespace Nodes::Server;
 using Board::Scope;
@@ -59,8 +58,4 @@ void GetChallengeRewardNode::OnValue(const Scope&, const Ref<ChallengeState>& st
 
 void ServerReRollChallengeNode::OnValue(const Scope&, const Ref<ChallengeState>& state) {
     SendToServer(Protocol::C2SRollChallengeForAd{.challenge = state->id});
-}
-
-void ServerChallengesClaimFinalNode::OnPortActivated(const Scope&, int, const Value&) {
-    SendToServer(Protocol::C2SChallengesClaimFinal{});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/NodeBases.h"
 #include "protocol/messages/Challenges.h"
+#include "toolkit/ServerNodes.h"
 
 namespace Data {
 class ChallengesCollectionData;
@@ -42,7 +42,4 @@ class ServerReRollChallengeNode final : public ChallengeRequestNode {
     void OnValue(const Board::Scope&, const Ref<Protocol::ChallengeState>& state) override;
 };
 
-class ServerChallengesClaimFinalNode final : public Board::ActionNode {
-public:
-    void OnPortActivated(const Board::Scope&, int, const Value&) override;
-};
+class ServerChallengesClaimFinalNode final : public Nodes::Server::RequestNode<Protocol::C2SChallengesClaimFinal> {};

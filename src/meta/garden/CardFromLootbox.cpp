@@ -1,6 +1,5 @@
 #include "meta/garden/CardFromLootbox.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -11,8 +10,8 @@ constexpr Engine::AnimatorId CardTrigger = "Card";
 } // namespace
 
 void CardFromLootbox::Describe(TypeBuilder<CardFromLootbox>& type) {
+    type.Base<ElementController>();
     type.WakeOrder(1); // After its animator, which starts over when it is enabled.
-    type.Field("Receiver", &CardFromLootbox::Receiver).Required();
     type.Field("BackfaceRenderer", &CardFromLootbox::BackfaceRenderer);
     type.Field("BronzeSprite", &CardFromLootbox::BronzeSprite);
     type.Field("SilverSprite", &CardFromLootbox::SilverSprite);
@@ -20,23 +19,10 @@ void CardFromLootbox::Describe(TypeBuilder<CardFromLootbox>& type) {
     type.Method("OnAnimationEnd", &CardFromLootbox::OnAnimationEnd);
 }
 
-void CardFromLootbox::Validate(DataCheck& check) {
-    Board::CheckHasComponent<Engine::Animator>(check, *this);
-}
-
-void CardFromLootbox::Awake() {
-    _animator = GetComponent<Engine::Animator>();
-}
-
 void CardFromLootbox::OnEnable() {
-    _animator->ResetTrigger(CardTrigger);
-    _animator->Play("Initial");
-    Receiver->Subscribe(GetScope(), {this, &CardFromLootbox::Setup});
-}
-
-void CardFromLootbox::OnDisable() {
-    if (Receiver)
-        Receiver->Unsubscribe(GetScope(), {this, &CardFromLootbox::Setup});
+    Element().ResetTrigger(CardTrigger);
+    Element().Play("Initial");
+    Subscribe();
 }
 
 void CardFromLootbox::Setup(const Ref<CollectionUnitModel>& card) {
@@ -49,5 +35,5 @@ void CardFromLootbox::Setup(const Ref<CollectionUnitModel>& card) {
 }
 
 void CardFromLootbox::PlayAnimation() {
-    _animator->SetTrigger(CardTrigger);
+    Element().SetTrigger(CardTrigger);
 }

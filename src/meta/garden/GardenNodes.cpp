@@ -54,7 +54,7 @@ void GardenLootboxGroupSelectorNode::Page(int step) {
 void GardenLootboxGroupNode::Describe(TypeBuilder<GardenLootboxGroupNode>& type) {
     type.Field("Lootboxes", &GardenLootboxGroupNode::Lootboxes).Required();
     type.Field("Id", &GardenLootboxGroupNode::Id);
-    type.Field("Name", &GardenLootboxGroupNode::NameOutput);
+    type.Field("Name", &GardenLootboxGroupNode::Name);
     type.Field("Count", &GardenLootboxGroupNode::Count);
     type.Field("FirstLootbox", &GardenLootboxGroupNode::FirstLootbox);
 }
@@ -64,7 +64,7 @@ void GardenLootboxGroupNode::OnValue(const Board::Scope& scope, const Ref<Garden
     if (!entry)
         return;
     Id.Activate(scope, entry->Id);
-    NameOutput.Activate(scope, entry->LocalizedName);
+    Name.Activate(scope, entry->LocalizedName);
     Count.Activate(scope, group->Count());
     FirstLootbox.SetIfPresent(scope, group->Count() > 0 ? group->Lootboxes.front() : nullptr);
 }
@@ -73,7 +73,7 @@ void LootboxNode::Describe(TypeBuilder<LootboxNode>& type) {
     type.Field("Lootboxes", &LootboxNode::Lootboxes).Required();
     type.Field("Id", &LootboxNode::Id);
     type.Field("MetaId", &LootboxNode::MetaId);
-    type.Field("Name", &LootboxNode::NameOutput);
+    type.Field("Name", &LootboxNode::Name);
     type.Field("Icon", &LootboxNode::Icon);
     type.Field("Prefab", &LootboxNode::Prefab);
     type.Field("IsGolden", &LootboxNode::IsGolden);
@@ -85,7 +85,7 @@ void LootboxNode::OnValue(const Board::Scope& scope, const Ref<Protocol::Lootbox
     const bool isGolden = entry->Id == Protocol::LootboxMetaId::GOLDEN;
     Id.Activate(scope, lootbox->id);
     MetaId.Activate(scope, lootbox->meta_id);
-    NameOutput.Activate(scope, entry->LocalizedName);
+    Name.Activate(scope, entry->LocalizedName);
     Icon.Activate(scope, entry->Icon);
     Prefab.Activate(scope, entry->Prefab);
     IsGolden.SetActive(scope, isGolden);

@@ -47,7 +47,7 @@ public:
     Handle<Data::LootboxCollectionData> Lootboxes;
 
     Board::Output Id;
-    Board::Output NameOutput;
+    Board::Output Name;
     Board::Output Count;
     Board::Output FirstLootbox;
 
@@ -63,7 +63,7 @@ public:
 
     Board::Output Id;
     Board::Output MetaId;
-    Board::Output NameOutput;
+    Board::Output Name;
     Board::Output Icon;
     Board::Output Prefab;
     Board::Output IsGolden;

@@ -26,12 +26,6 @@ void LeaderboardPlayerRankNode::Describe(TypeBuilder<LeaderboardPlayerRankNode>&
     type.Field("Other", &LeaderboardPlayerRankNode::Other);
 }
 
-void LeaderboardPlayerRankNode::OnPortActivated(const Board::Scope& scope, int port, const Value& arg) {
-    if (!arg.Is<int>())
-        Log::Warning("{} activated with different arg type", Name());
-    ValueNode::OnPortActivated(scope, port, arg);
-}
-
 void LeaderboardPlayerRankNode::OnValue(const Board::Scope& scope, const int& rank) {
     Top1.SetActive(scope, rank == 1, rank);
     Top2.SetActive(scope, rank == 2, rank);

@@ -17,11 +17,9 @@ private:
 };
 
 /// Passes a rank on through the output of its band.
-class LeaderboardPlayerRankNode final : public Board::ValueNode<int, Board::Mismatch::Ignore> {
+class LeaderboardPlayerRankNode final : public Board::ValueNode<int, Board::Mismatch::Warn> {
 public:
     static void Describe(TypeBuilder<LeaderboardPlayerRankNode>& type);
-
-    void OnPortActivated(const Board::Scope& scope, int port, const Value& arg) override;
 
     Board::Output Top1, Top2, Top3, Other;
 

@@ -63,14 +63,14 @@ void PacingNode::FillState(std::int64_t now) {
     set("session", service.CurrentSessionNumber);
     set("streakTotal", service.GamesStreakTotal());
     set("streakThisSession", service.StreakThisSession);
-    set("sinceStart", Time::UnscaledNow());
+    set("sinceStart", service.SecondsSinceStart());
     set("sinceLast", since(_lastActivationTimeGlobal));
     set("sinceLastThisSession", since(_lastActivationTimeThisSession));
     set("gamesTotal", service.GamesPlayedTotal());
     set("gamesThisSession", service.GamesThisSession);
     set("collectionSize", service.CollectionSize());
     set("lastSession", service.LastSessionTime);
-    set("sinceLastSession", since(service.LastSessionTime));
+    set("sinceLastSession", service.SecondsSinceLastSessionStart());
     set("now", now);
     set("random", Random::Fraction());
 }

@@ -30,6 +30,14 @@ void PacingService::OnRuntimeInitialized() {
     PlayerPrefsUtils::SetLong(SessionStartedPlayerPrefsKey, Now());
 }
 
+float PacingService::SecondsSinceStart() const {
+    return Time::UnscaledNow();
+}
+
+std::int64_t PacingService::SecondsSinceLastSessionStart() const {
+    return Math::Saturate<std::int64_t>(static_cast<double>(Now()) - static_cast<double>(LastSessionTime));
+}
+
 int PacingService::GamesStreakTotal() const {
     return _profile ? _profile->stats->games_streak : 0;
 }

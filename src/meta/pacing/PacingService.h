@@ -23,6 +23,9 @@ public:
     void OnRuntimeInitialized();
     void OnPlayerProfileUpdated(const Ref<Protocol::PublicProfile>& profile) { _profile = profile; }
 
+    float SecondsSinceStart() const;
+    std::int64_t SecondsSinceLastSessionStart() const;
+
     // 0 without a profile.
     int GamesStreakTotal() const;
     int GamesPlayedTotal() const;

@@ -15,14 +15,14 @@ void RewardLootboxInfoNode::OnValue(const Board::Scope& scope, const Ref<RewardL
 }
 
 void LootboxAppearanceNode::Describe(TypeBuilder<LootboxAppearanceNode>& type) {
-    type.Field("Name", &LootboxAppearanceNode::NameOutput);
+    type.Field("Name", &LootboxAppearanceNode::Name);
     type.Field("NameColour", &LootboxAppearanceNode::NameColour);
     type.Field("EmergenceSound", &LootboxAppearanceNode::EmergenceSound);
     type.Field("OpeningSound", &LootboxAppearanceNode::OpeningSound);
 }
 
 void LootboxAppearanceNode::OnValue(const Board::Scope& scope, const LootboxLook& look) {
-    NameOutput.Activate(scope, look->LocalizedName);
+    Name.Activate(scope, look->LocalizedName);
     NameColour.Activate(scope, look->NameColour);
     EmergenceSound.Activate(scope, look->AppearanceSound);
     OpeningSound.Activate(scope, look->OpeningSound);
@@ -32,7 +32,7 @@ void LootboxRewardToShowNode::Describe(TypeBuilder<LootboxRewardToShowNode>& typ
     type.Port("MetaId", MetaIdPort);
     type.Field("LootboxCollection", &LootboxRewardToShowNode::LootboxCollection).Required();
     type.Field("Icon", &LootboxRewardToShowNode::Icon);
-    type.Field("Name", &LootboxRewardToShowNode::NameOutput);
+    type.Field("Name", &LootboxRewardToShowNode::Name);
     type.Field("IsGolden", &LootboxRewardToShowNode::IsGolden);
 }
 
@@ -43,14 +43,14 @@ void LootboxRewardToShowNode::OnPortActivated(const Board::Scope& scope, int por
     const auto lootbox = LootboxCollection->GetById(*id);
     IsGolden.SetActive(scope, lootbox->Id == Protocol::LootboxMetaId::GOLDEN);
     Icon.Activate(scope, lootbox->Icon);
-    NameOutput.Activate(scope, lootbox->LocalizedName);
+    Name.Activate(scope, lootbox->LocalizedName);
 }
 
 void LootboxRewardToShowNode::OnPortDeactivated(const Board::Scope& scope, int port) {
     if (port != 0 && port != MetaIdPort)
         return;
     Icon.Deactivate(scope);
-    NameOutput.Deactivate(scope);
+    Name.Deactivate(scope);
 }
 
 } // namespace Nodes

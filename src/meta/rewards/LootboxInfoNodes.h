@@ -24,7 +24,7 @@ class LootboxAppearanceNode final : public Board::ValueNode<LootboxLook, Board::
 public:
     static void Describe(TypeBuilder<LootboxAppearanceNode>& type);
 
-    Board::Output NameOutput;
+    Board::Output Name;
     Board::Output NameColour;
     Board::Output EmergenceSound;
     Board::Output OpeningSound;
@@ -47,7 +47,7 @@ public:
     Handle<Data::LootboxCollectionData> LootboxCollection;
 
     Board::Output Icon;
-    Board::Output NameOutput;
+    Board::Output Name;
     /// Outlasts the input.
     Board::Output IsGolden;
 };

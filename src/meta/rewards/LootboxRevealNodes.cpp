@@ -17,7 +17,7 @@ void RewardLootboxNode::Describe(TypeBuilder<RewardLootboxNode>& type) {
     type.Port("NextAppearance", NextAppearancePortId);
     type.Field("LootboxAppearanceCollectionData", &RewardLootboxNode::LootboxAppearanceCollectionData).Required();
     type.Field("LootboxAppearance", &RewardLootboxNode::LootboxAppearance);
-    type.Field("Name", &RewardLootboxNode::NameOutput);
+    type.Field("Name", &RewardLootboxNode::Name);
     type.Field("FirstAppearance", &RewardLootboxNode::FirstAppearance);
     type.Field("UpgradeCountLeft", &RewardLootboxNode::UpgradeCountLeft);
     type.Field("UpgradeAnimationTrigger", &RewardLootboxNode::UpgradeAnimationTrigger);
@@ -64,7 +64,7 @@ void RewardLootboxNode::ShowNextLook(const Board::Scope& scope) {
     if (std::exchange(_firstAppearance, false))
         FirstAppearance.Activate(scope);
     LootboxAppearance.Activate(scope, look);
-    NameOutput.Activate(scope, look->LocalizedName);
+    Name.Activate(scope, look->LocalizedName);
     UpgradeCountLeft.Activate(scope, static_cast<int>(_looks.size()));
     AppearanceSound.Activate(scope, look->AppearanceSound);
     _openingSound = look->OpeningSound;
@@ -79,7 +79,7 @@ void RewardLootboxNode::Open(const Board::Scope& scope) {
 }
 
 void RewardLootboxNode::Hide(const Board::Scope& scope) {
-    for (Board::Output* output : {&LootboxAppearance, &NameOutput, &UpgradeCountLeft, &UpgradeAnimationTrigger,
+    for (Board::Output* output : {&LootboxAppearance, &Name, &UpgradeCountLeft, &UpgradeAnimationTrigger,
                                   &AppearanceSound, &OpeningSound, &OpenLootbox, &UnitInfo, &UnitCount})
         output->Deactivate(scope);
 }

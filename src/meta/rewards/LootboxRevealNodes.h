@@ -22,7 +22,7 @@ public:
     Handle<Data::LootboxAppearanceCollectionData> LootboxAppearanceCollectionData;
 
     Board::Output LootboxAppearance;
-    Board::Output NameOutput;
+    Board::Output Name;
     /// Goes off with the second look, and not with the lootbox.
     Board::Output FirstAppearance;
     Board::Output UpgradeCountLeft;

@@ -70,7 +70,7 @@ void RewardItemNode::Describe(TypeBuilder<RewardItemNode>& type) {
     type.Field("NameSelector", &RewardItemNode::NameSelector).Required();
     type.Field("PrefabSelector", &RewardItemNode::PrefabSelector).Required();
     type.Field("SpriteSelector", &RewardItemNode::SpriteSelector).Required();
-    type.Field("Name", &RewardItemNode::NameOutput);
+    type.Field("Name", &RewardItemNode::Name);
     type.Field("Image", &RewardItemNode::Image);
     type.Field("Quantity", &RewardItemNode::Quantity);
     type.Field("Prefab", &RewardItemNode::Prefab);
@@ -81,7 +81,7 @@ void RewardItemNode::Describe(TypeBuilder<RewardItemNode>& type) {
 void RewardItemNode::OnValue(const Board::Scope& scope, const Ref<IReward>& reward) {
     Quantity.Activate(scope, RewardQuantityVisitor::QuantityOf(*reward));
     const Engine::LocalizedString name = reward->Accept(NameSelector);
-    NameOutput.SetActive(scope, static_cast<bool>(name), name);
+    Name.SetActive(scope, static_cast<bool>(name), name);
     Image.SetIfPresent(scope, reward->Accept(SpriteSelector));
     Prefab.SetIfPresent(scope, reward->Accept(PrefabSelector));
 

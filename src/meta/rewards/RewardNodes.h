@@ -45,7 +45,7 @@ public:
     RewardPrefabSelector PrefabSelector;
     RewardSpriteSelector SpriteSelector;
 
-    Board::Output NameOutput;
+    Board::Output Name;
     Board::Output Image;
     Board::Output Quantity;
     Board::Output Prefab;

@@ -2,17 +2,10 @@
 
 #include "meta/profile/Cosmetics.h"
 #include "meta/rewards/LootboxLooks.h"
+#include "meta/rewards/UnitLooks.h"
 #include "model/units/UnitCollectionData.h"
 
 using Engine::LocalizedString, Engine::Sprite;
-
-namespace {
-
-Handle<Sprite> IconOf(const Data::UnitAppearanceData& appearance) {
-    return appearance.RewardIcon ? appearance.RewardIcon : appearance.Icon;
-}
-
-} // namespace
 
 void RewardNameSelector::Describe(TypeBuilder<RewardNameSelector>& type) {
     type.Field("Units", &RewardNameSelector::Units).Required();
@@ -38,9 +31,7 @@ LocalizedString RewardNameSelector::VisitCard(const RewardCard& reward) const {
 
 LocalizedString RewardNameSelector::VisitUnitCosmetic(const RewardUnitCosmetic& reward) const {
     const auto appearance = Units->TryGetByCosmeticId(reward.UnitCosmeticId);
-    if (!appearance)
-        return {};
-    return appearance->OverrideRewardCosmeticName ? appearance->RewardCosmeticName : appearance->LocalizeDisplayName;
+    return appearance ? CosmeticNameOf(*appearance) : LocalizedString();
 }
 
 void RewardSpriteSelector::Describe(TypeBuilder<RewardSpriteSelector>& type) {
@@ -50,7 +41,7 @@ void RewardSpriteSelector::Describe(TypeBuilder<RewardSpriteSelector>& type) {
 }
 
 Handle<Sprite> RewardSpriteSelector::VisitUnit(const RewardUnit& reward) const {
-    return IconOf(*reward.UnitData->DefaultAppearance());
+    return RewardIconOf(*reward.UnitData->DefaultAppearance());
 }
 
 Handle<Sprite> RewardSpriteSelector::VisitAvatar(const RewardAvatar& reward) const {
@@ -63,7 +54,7 @@ Handle<Sprite> RewardSpriteSelector::VisitBanner(const RewardBanner& reward) con
 
 Handle<Sprite> RewardSpriteSelector::VisitUnitCosmetic(const RewardUnitCosmetic& reward) const {
     const auto appearance = Units->TryGetByCosmeticId(reward.UnitCosmeticId);
-    return appearance ? IconOf(*appearance) : nullptr;
+    return appearance ? RewardIconOf(*appearance) : nullptr;
 }
 
 void RewardPrefabSelector::Describe(TypeBuilder<RewardPrefabSelector>& type) {

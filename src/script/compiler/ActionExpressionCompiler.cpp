@@ -2,6 +2,7 @@
 
 #include "script/actions/ControlActions.h"
 #include "script/compiler/CompilerException.h"
+#include "script/parsing/ScriptParser.h"
 
 namespace HVUtils::Scripting {
 
@@ -35,9 +36,9 @@ Ref<IAction> ActionExpressionCompiler::VisitWhileAction(const WhileActionExpress
 
 Ref<IAction> ActionExpressionCompiler::VisitKeywordPrefixedAction(const KeywordPrefixedActionExpression& node) {
     const Ref<IAction> inner = node.Inner->AcceptVisitor(*this);
-    if (node.Keyword.Content == "repeat")
+    if (node.Keyword.Content == ScriptParser::RepeatKeyword)
         return MakeRef<RepeatAction>(inner);
-    if (node.Keyword.Content == "maybe")
+    if (node.Keyword.Content == ScriptParser::MaybeKeyword)
         return MakeRef<MaybeAction>(inner);
     throw CompilerException(node, "Unexpected keyword " + node.Keyword.Content);
 }

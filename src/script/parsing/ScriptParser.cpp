@@ -6,7 +6,6 @@
 namespace HVUtils::Scripting::inline Parsing {
 namespace {
 
-constexpr std::string_view Keywords[] = {"do", "until", "while", "all", "order", "first", "repeat", "maybe", "try"};
 constexpr std::string_view IdentifierCharsetFirstLetter = "abcdefghijklmnopqrstuvwxyz_";
 constexpr std::string_view IdentifierCharset = "abcdefghijklmnopqrstuvwxyz_-1234567890";
 
@@ -41,13 +40,13 @@ Ref<IActionExpression> ScriptParser::ReadAnyActionExpression() {
 
     const int start = _parser.Position;
     return Spanning(start, _parser.ReadOr<Ref<IActionExpression>>(
-                               [&] { return ReadBlockActionExpression<OrderActionExpression>("order"); },
-                               [&] { return ReadBlockActionExpression<AllActionExpression>("all"); },
-                               [&] { return ReadBlockActionExpression<FirstActionExpression>("first"); },
+                               [&] { return ReadBlockActionExpression<OrderActionExpression>(OrderKeyword); },
+                               [&] { return ReadBlockActionExpression<AllActionExpression>(AllKeyword); },
+                               [&] { return ReadBlockActionExpression<FirstActionExpression>(FirstKeyword); },
                                [&] { return ReadWhileActionExpression(); },
-                               [&] { return ReadBlockActionExpression<TryActionExpression>("try"); },
-                               [&] { return ReadKeywordPrefixedActionExpression("repeat"); },
-                               [&] { return ReadKeywordPrefixedActionExpression("maybe"); },
+                               [&] { return ReadBlockActionExpression<TryActionExpression>(TryKeyword); },
+                               [&] { return ReadKeywordPrefixedActionExpression(RepeatKeyword); },
+                               [&] { return ReadKeywordPrefixedActionExpression(MaybeKeyword); },
                                [&] { return ReadGenericActionExpression(); }));
 }
 
@@ -74,10 +73,10 @@ CompoundActionExpression ScriptParser::ReadCompoundActionExpression() {
 
 Ref<WhileActionExpression> ScriptParser::ReadWhileActionExpression() {
     const auto loop = MakeRef<WhileActionExpression>();
-    loop->WhileKeyword = ReadKeyword("while");
+    loop->WhileKeyword = ReadKeyword(WhileKeyword);
     loop->WhileExpression = ReadAnyActionExpression();
     _parser.SkipNonBreakingWhitespace();
-    loop->DoKeyword = ReadKeyword("do");
+    loop->DoKeyword = ReadKeyword(DoKeyword);
     loop->ActionExpression = ReadAnyActionExpression();
     return loop;
 }

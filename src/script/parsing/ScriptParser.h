@@ -16,6 +16,12 @@ namespace HVUtils::Scripting::inline Parsing {
 /// Only the actions of a block may be on separate lines. Every mistake is a `ParserException`.
 class ScriptParser {
 public:
+    static constexpr std::string_view DoKeyword = "do", WhileKeyword = "while", AllKeyword = "all",
+                                      OrderKeyword = "order", FirstKeyword = "first", RepeatKeyword = "repeat",
+                                      MaybeKeyword = "maybe", TryKeyword = "try";
+    /// Reserved: no rule uses it.
+    static constexpr std::string_view UntilKeyword = "until";
+
     /// Deeper nesting is refused, which keeps everything that walks the tree within the stack.
     static constexpr int MaxDepth = 64;
 
@@ -30,6 +36,9 @@ public:
     Ref<NumberArgument> ReadNumberArgument();
 
 private:
+    static constexpr std::array Keywords{DoKeyword,    UntilKeyword,  WhileKeyword, AllKeyword, OrderKeyword,
+                                         FirstKeyword, RepeatKeyword, MaybeKeyword, TryKeyword};
+
     Ref<IActionExpression> ReadAnyActionExpression();
     template <class Block>
     Ref<Block> ReadBlockActionExpression(std::string_view keyword);
