@@ -5,6 +5,7 @@
 #include "script/parsing/ScriptParser.h"
 
 #include <cstdlib>
+#include <utility>
 
 using namespace HVUtils::Scripting;
 
