@@ -11,7 +11,7 @@ thread_local long allocations = 0;
 
 // The address sanitizer needs the allocator for itself.
 #ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size))
         return memory;
