@@ -7,8 +7,8 @@ namespace {
 using ScreenTest = GameTest;
 
 const std::string Kit = R"(
-screen: { params: {}, type: Template, NodeGraphInitializer: { Graph: graph }, RectTransform: {}, Canvas: {},
-          ColumnLayout: { Padding: 60, Spacing: 30 } }
+screen: { params: {}, type: Template, use: catalogue-loader, NodeGraphInitializer: { Graph: graph }, Connection: {},
+          TcpConnectionBehavior: {}, RectTransform: {}, Canvas: {}, ColumnLayout: { Padding: 60, Spacing: 30 } }
 $bar: { RectTransform: { Size: [0, 140] }, Image: { Color: "#3f7d35" } }
 $caption: { RectTransform: { Size: [0, 140] }, Label: { Size: 60 } }
 )";
