@@ -3,6 +3,8 @@
 #include "script/parsing/Ast.h"
 #include "script/parsing/TextParser.h"
 
+#include <array>
+
 namespace HVUtils::Scripting::inline Parsing {
 
 /// Reads a script, which is exactly one action:
