@@ -19,7 +19,7 @@ Builder::Builder(std::span<uint8_t> buffer, int head) : _buffer(buffer), _head(h
 
 ByteSegment Builder::GetBuffer() const {
     if (_head < 0)
-        FailFull();
+        FailFull(_buffer.size());
     return _buffer.subspan(static_cast<size_t>(_head));
 }
 
@@ -32,8 +32,8 @@ void Builder::PrependString(std::string_view value) {
     PrependVarInt(uint64_t{value.size()});
 }
 
-void Builder::FailFull() const {
-    throw OutOfRangeError(Format("The message does not fit into {0} bytes", _buffer.size()));
+void Builder::FailFull(size_t size) {
+    throw OutOfRangeError(Format("The message does not fit into {0} bytes", size));
 }
 
 } // namespace Protocol

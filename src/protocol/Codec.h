@@ -26,27 +26,31 @@ consteval int WireTypeOf() {
         return WireType::Counted;
 }
 
+/// Numbers go through the cursor. Texts and records are written by the builder, which takes the head for that long.
 template <class T>
-[[gnu::always_inline]] inline void WriteValue(Builder& builder, const T& value) {
+[[gnu::always_inline]] inline void WriteValue(Builder& builder, Builder::Cursor& cursor, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        builder.PrependBool(value);
+        cursor.PrependBool(value);
     } else if constexpr (std::is_integral_v<T>) {
-        builder.PrependVarInt(value);
+        cursor.PrependVarInt(value);
     } else if constexpr (std::is_enum_v<T>) {
-        builder.PrependVarInt(static_cast<int32_t>(value));
+        cursor.PrependVarInt(static_cast<int32_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-        builder.PrependFloat32(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        builder.PrependString(value);
+        cursor.PrependFloat32(value);
     } else if constexpr (IsList<T>) {
-        const int64_t end = builder.Head();
+        const int64_t end = cursor.Head();
         for (auto item = value.rbegin(); item != value.rend(); ++item)
-            WriteValue(builder, *item);
-        builder.PrependVarInt(end - builder.Head());
-    } else if constexpr (IBuildable<T>) {
-        value.WriteTo(builder);
+            WriteValue(builder, cursor, *item);
+        cursor.PrependVarInt(end - cursor.Head());
+    } else if constexpr (std::is_same_v<T, std::string> || IBuildable<T>) {
+        builder.Close(cursor);
+        if constexpr (std::is_same_v<T, std::string>)
+            builder.PrependString(value);
+        else
+            value.WriteTo(builder);
+        cursor = builder.Open();
     } else {
-        WriteValue(builder, *value);
+        WriteValue(builder, cursor, *value);
     }
 }
 
@@ -54,27 +58,31 @@ template <class T>
 [[noreturn]] void FailAbsent(const std::type_info& record, const char* field, bool isText);
 
 template <class Owner, class T>
-[[gnu::always_inline]] inline void WriteField(Builder& builder, FieldInfo field, const T& value) {
+[[gnu::always_inline]] inline void WriteField(Builder& builder, Builder::Cursor& cursor, FieldInfo field,
+                                              const T& value) {
     if constexpr (IsOptional<T> || IsRequired<T> || IsRef<T>) {
         if (!value) {
             if (IsOptional<T> || field.IsOptional)
                 return;
+            builder.Close(cursor);
             FailAbsent(typeid(Owner), field.Name, std::is_same_v<T, Required<std::string>>);
         }
     }
     if constexpr (std::is_same_v<T, int32_t>)
-        field.IsZigzag ? builder.PrependSignedVarInt(value) : builder.PrependVarInt(value);
+        field.IsZigzag ? cursor.PrependSignedVarInt(value) : cursor.PrependVarInt(value);
     else
-        WriteValue(builder, value);
-    builder.PrependTag(field.Number, WireTypeOf<T>());
+        WriteValue(builder, cursor, value);
+    cursor.PrependTag(field.Number, WireTypeOf<T>());
 }
 
 template <class T>
 void WriteFields(Builder& builder, const T& record) {
     const int64_t end = builder.Head();
+    Builder::Cursor cursor = builder.Open();
     ForEachField<FieldOrder::Descending>(
         record, [&](FieldInfo field, const auto& value)
-                    __attribute__((always_inline)) { WriteField<T>(builder, field, value); });
+                    __attribute__((always_inline)) { WriteField<T>(builder, cursor, field, value); });
+    builder.Close(cursor);
     builder.PrependVarInt(end - builder.Head());
 }
 
