@@ -26,6 +26,11 @@ TEST(Records, WhatTheBytesOmitIsAbsentAndThrowsWhenUsed) {
     EXPECT_FALSE(Value(created->id).HasValue());
     EXPECT_EQ(ToText(created->id), "");
 
+    // A subscriber that trusts the record gets an ordinary error, which reaches whoever dispatched the message.
+    MessageHandler handler;
+    handler.S2CGameCreated.Subscribe([](const Ref<S2CGameCreated>& message) { ++message->opponent->crowns; });
+    EXPECT_THROW(Messages::Decode(FromHex("02 00"))->Dispatch(handler), NullReferenceError);
+
     EXPECT_TRUE(Read<S2CCollectionStatus>("00")->cards->empty());
     EXPECT_EQ(Read<UnitMetaId>("00").value, 0);
     EXPECT_FALSE(Read<GameId>("00").value);
