@@ -2,6 +2,7 @@
 
 #include "engine/os/Display.h"
 #include "engine/render/GuiPass.h"
+#include "engine/text/RichText.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -65,6 +66,11 @@ Vec2 PointerPosition() {
 }
 
 Vec2 Measure(std::string_view text, const GuiStyle& style, float width) {
+    if (style.RichText) {
+        GuiStyle plain = style;
+        plain.RichText = false;
+        return Measure(StripRichText(text), plain, width);
+    }
     GuiPass::Current().Enter();
     if (text.empty())
         return Vec2(0, ImGui::GetFontSize()) + PaddingOf(style);
@@ -73,6 +79,12 @@ Vec2 Measure(std::string_view text, const GuiStyle& style, float width) {
 }
 
 void Label(const Rect& rect, std::string_view text, const GuiStyle& style) {
+    if (style.RichText) {
+        GuiStyle plain = style;
+        plain.RichText = false;
+        Label(rect, StripRichText(text), plain);
+        return;
+    }
     const Rect at = Placed(rect);
     if (!ImGui::IsRectVisible(ToImGui(at.Min), ToImGui(at.Max())))
         return;

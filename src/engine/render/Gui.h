@@ -17,6 +17,8 @@ struct GuiStyle {
     Vec4 Padding{3};
     Vec2 ContentOffset{};
     bool WordWrap = false;
+    /// Shows the text of `<b>`, `<color=...>` and the other tags of rich text without the tags.
+    bool RichText = false;
 };
 
 /// The immediate-mode GUI, for use inside `Component::OnGui`, which runs once per frame. It is drawn over everything

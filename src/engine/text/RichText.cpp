@@ -93,6 +93,16 @@ void ParsePlainText(std::string_view text, const CharacterStyle& style, std::vec
         characters.push_back({TakeCharacter(text), style});
 }
 
+std::string StripRichText(std::string_view text) {
+    std::vector<StyledCharacter> characters;
+    ParseRichText(text, {}, characters);
+    std::u32string shown;
+    shown.reserve(characters.size());
+    for (const StyledCharacter& character : characters)
+        shown += character.Code;
+    return EncodeUtf8(shown);
+}
+
 std::string EscapeRichText(std::string_view text) {
     return Strings::Replace(text, "<", "<lt>");
 }

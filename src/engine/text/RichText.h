@@ -29,6 +29,9 @@ void ParseRichText(std::string_view text, const CharacterStyle& base, std::vecto
 /// Appends the characters of UTF-8 text, tags and all.
 void ParsePlainText(std::string_view text, const CharacterStyle& style, std::vector<StyledCharacter>& characters);
 
+/// What rich text shows, without its tags.
+std::string StripRichText(std::string_view text);
+
 /// Makes outside text, such as a player's name, safe to put into rich text: it will show exactly as given.
 std::string EscapeRichText(std::string_view text);
 

@@ -8,7 +8,7 @@ Engine::GuiStyle CreateLabelStyle(Color background = Color::Clear) {
 }
 
 Engine::GuiStyle CreateLogLineStyle(Color background) {
-    return {.Background = background, .Padding = {5, 5, 5, 8}, .WordWrap = true};
+    return {.Background = background, .Padding = {5, 5, 5, 8}, .WordWrap = true, .RichText = true};
 }
 
 } // namespace

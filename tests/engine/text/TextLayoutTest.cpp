@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/text/DistanceField.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 
 #include <gmock/gmock.h>
@@ -14,13 +15,6 @@ std::vector<StyledCharacter> Parse(std::string_view text) {
     std::vector<StyledCharacter> characters;
     ParseRichText(text, {}, characters);
     return characters;
-}
-
-std::string Shown(std::string_view text) {
-    std::u32string codes;
-    for (const StyledCharacter& character : Parse(text))
-        codes += character.Code;
-    return EncodeUtf8(codes);
 }
 
 class TextLayoutTest : public testing::Test {
@@ -58,13 +52,13 @@ TEST(RichText, TagsNestAndEverythingElseIsText) {
     EXPECT_FALSE(text[4].Style.Bold || text[4].Style.Tint);
 
     for (const char* plain : {"1 < 2 > 0", "<3", "<bold>", "<size=big>", "<color=#zz>", "<>"})
-        EXPECT_EQ(Shown(plain), plain);
-    EXPECT_EQ(Shown("a\xFF<br>я"), "a\uFFFD\nя");
+        EXPECT_EQ(StripRichText(plain), plain);
+    EXPECT_EQ(StripRichText("a\xFF<br>я"), "a\uFFFD\nя");
 }
 
 TEST(RichText, EscapedTextShowsAsGiven) {
     for (const char* name : {"<size=900%>Bob", "<lt>", "<<b>>", "</color>"})
-        EXPECT_EQ(Shown(EscapeRichText(name)), name);
+        EXPECT_EQ(StripRichText(EscapeRichText(name)), name);
 }
 
 TEST_F(TextLayoutTest, BreaksBetweenWordsAndSplitsOnlyWhatCannotFit) {
