@@ -17,8 +17,6 @@ using GameStates::GameState;
 namespace DateTimeUtils = HVUtils::DateTimeUtils;
 
 void GameManagerNode::Describe(TypeBuilder<GameManagerNode>& type) {
-    type.Field("Meta", &GameManagerNode::Meta).Required();
-    type.Field("TutorialSteps", &GameManagerNode::TutorialSteps).Required();
     type.Field("LoginStateEntered", &GameManagerNode::LoginStateEntered);
     type.Field("MainMenuStateEntered", &GameManagerNode::MainMenuStateEntered);
     type.Field("GameCreatedStateEntered", &GameManagerNode::GameCreatedStateEntered);
@@ -27,6 +25,8 @@ void GameManagerNode::Describe(TypeBuilder<GameManagerNode>& type) {
     type.Field("GameEndedStateEntered", &GameManagerNode::GameEndedStateEntered);
     type.Field("UpdateRemoteConfigRequested", &GameManagerNode::UpdateRemoteConfigRequested);
     type.Field("ServerErrorEvent", &GameManagerNode::ServerErrorEvent);
+    type.Field("Meta", &GameManagerNode::Meta).Required();
+    type.Field("TutorialSteps", &GameManagerNode::TutorialSteps).Required();
 }
 
 void GameManagerNode::Initialize() {

@@ -36,6 +36,7 @@ units:
     - { BaseCondition: BUD, UpgradeTierCondition: Bronze, Prefab: body }
     - { BaseCondition: BUD, UpgradeTierCondition: Bronze, UnitCosmeticCondition: 7, Prefab: body }
     - { BaseCondition: BUD, UpgradeTierCondition: Locked, Prefab: body }
+bare: { type: UnitAppearanceData, BaseCondition: BUD }
 leagues: { type: LeagueCollectionData, Fallback: {}, Items: [gold] }
 gold: { type: LeagueData }
 spark: { type: VFXData, ParticleSystem: { ParticleSystem: { Burst: 1, Duration: 0.1, Life: 0.1 } } }
@@ -100,12 +101,15 @@ TEST_F(ModelTest, WhatTheCataloguesLackFallsBack) {
     EXPECT_EQ(object->GetTransform().LocalScale(), Vec3(2));
     Units->ReturnObjectToPool(look, object);
     EXPECT_TRUE(Units->GetUnitGameObjectFromPool(look) == object);
+    EXPECT_FALSE(Units->GetUnitGameObjectFromPool(Assets::Get<UnitAppearanceData>("bare")));
+    EXPECT_EQ(Logged.Take("Missing prefab for unit BUD"), 1);
 
     const auto leagues = Assets::Get<LeagueCollectionData>("leagues");
     EXPECT_EQ(leagues->GetById(Protocol::LeagueMetaId::GOLD)->Name(), "gold");
     const auto silver = leagues->GetById(Protocol::LeagueMetaId::SILVER);
     EXPECT_TRUE(silver != leagues->Fallback && silver == leagues->GetById(Protocol::LeagueMetaId::SILVER));
     EXPECT_FALSE(silver->DuelsAllowed());
+    EXPECT_EQ(silver->Id(), Protocol::LeagueMetaId{});
     EXPECT_EQ(Logged.Take("for key SILVER. Using fallback"), 1);
 }
 

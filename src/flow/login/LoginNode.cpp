@@ -16,7 +16,6 @@ void LoginNode::Describe(TypeBuilder<LoginNode>& type) {
     type.Port("FcmToken", FcmTokenPort);
     type.Port("FirebaseToken", FirebaseTokenPort);
     type.Port("AuthServer", AuthServerPort);
-    type.Field("Meta", &LoginNode::Meta).Required();
     type.Field("Success", &LoginNode::Success);
     type.Field("InProgress", &LoginNode::InProgress);
     type.Field("GenericError", &LoginNode::GenericError);
@@ -26,6 +25,7 @@ void LoginNode::Describe(TypeBuilder<LoginNode>& type) {
     type.Field("GameServerVersionError", &LoginNode::GameServerVersionError);
     type.Field("GameServerAuthError", &LoginNode::GameServerAuthError);
     type.Field("GameServerProfileTemporaryDisabledError", &LoginNode::GameServerProfileTemporaryDisabledError);
+    type.Field("Meta", &LoginNode::Meta).Required();
 }
 
 void LoginNode::Initialize() {

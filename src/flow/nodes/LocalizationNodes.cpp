@@ -3,8 +3,8 @@
 namespace Nodes::inline Localization {
 
 void LocalizedStringNode::Describe(TypeBuilder<LocalizedStringNode>& type) {
-    type.Field("LocalizedString", &LocalizedStringNode::LocalizedString).Required();
     type.Field("LocalizedValue", &LocalizedStringNode::LocalizedValue);
+    type.Field("LocalizedString", &LocalizedStringNode::LocalizedString).Required();
 }
 
 void LocalizedStringNode::PostInitialize() {
