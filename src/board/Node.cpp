@@ -2,6 +2,10 @@
 
 #include "base/Strings.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/DataReader.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace HVUtils::Board {
 
@@ -27,7 +31,41 @@ const Socket& Choose(const List<Socket>& sockets, std::string_view kind, const s
     throw DataError(wire, Format("'{}' has no {} '{}' ({} has {})", node, kind, name, node.Type().Name, choice));
 }
 
+/// The way from `node` back to `start` through nodes that pass everything on, if there is one.
+bool FindRingBack(Node& node, const Node& start, std::unordered_set<const Node*>& searched, List<const Node*>& way) {
+    for (const Handle<Node>& successor : node.Successors()) {
+        Node* next = successor.Get();
+        if (!next || !next->PassesEverythingOn())
+            continue;
+        if (next == &start)
+            return true;
+        if (!searched.insert(next).second)
+            continue;
+        way.push_back(next);
+        if (FindRingBack(*next, start, searched, way))
+            return true;
+        way.pop_back();
+    }
+    return false;
+}
+
 } // namespace
+
+void Node::Validate(DataCheck& check) {
+    if (!PassesEverythingOn())
+        return;
+    std::unordered_set<const Node*> searched{this};
+    List<const Node*> way{this};
+    if (!FindRingBack(*this, *this, searched, way))
+        return;
+    // The ring is reported once, by the node on it that was loaded first.
+    if (std::ranges::any_of(way, [&](const Node* other) { return other->InstanceId() > InstanceId(); }))
+        return;
+    std::string names;
+    for (const Node* node : way)
+        names += node->ToString() + " -> ";
+    check.Error("Wiring loop: {}{}", names, ToString());
+}
 
 void Node::Describe(TypeBuilder<Node>& type) {
     type.Field("From", &Node::_from);

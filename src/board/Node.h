@@ -39,6 +39,12 @@ public:
     /// True for a node that comes on by itself at start-up, and so must start before whatever may turn it off.
     virtual bool StartsBeforeItsSources() const { return false; }
 
+    /// True for a node that passes every activation and deactivation on, whatever it carries. A ring of such nodes
+    /// could never finish, so data may not wire one.
+    virtual bool PassesEverythingOn() const { return false; }
+
+    void Validate(DataCheck& check) override;
+
     /// The nodes that data writes in place of a name, in load order.
     static const List<Handle<Node>>& InlineNodes();
 

@@ -69,6 +69,7 @@ TEST_F(ReceiverTest, AnArrayWalksASnapshotAndTakesDownWhatAnErrorLeft) {
     StartProbed("{ type: ArrayNode }");
     const auto probe = Assets::Get<ProbeNode>("Instance");
     const int key = Assets::FindObject("node")->InstanceId();
+    EXPECT_LT(key, 0) << "node keys must stay clear of sides and slot ids";
     const auto list = MakeRef<List<int>>(List<int>{10, 20, 30});
 
     probe->OnActivated = [&] {

@@ -3,6 +3,9 @@
 #include "engine/os/Platform.h"
 #include "engine/os/Preferences.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/debugger/Debugger.h"
+#include "framework/debugger/DebuggerComponent.h"
+#include "framework/debugger/widgets/ValueWidgets.h"
 #include "framework/sounds/SoundManager.h"
 #include "support/BoardTest.h"
 
@@ -10,8 +13,15 @@ namespace {
 
 namespace Preferences = Engine::Preferences;
 
+namespace Widgets = HVUtils::Debugger::Widgets;
+
 struct ServiceNodeTest : BoardTest {
     ServiceNodeTest() { RegisterFrameworkTypes(Types()); }
+
+    template <class T>
+    static Ref<T> WidgetAt(std::string_view path) {
+        return HVUtils::Debugger::GetOrCreateInstance()->Menu().GetOrCreateNode(path).Widget.As<T>();
+    }
 };
 
 TEST_F(ServiceNodeTest, GameEventsArriveAsGlobalPulses) {
@@ -27,6 +37,26 @@ TEST_F(ServiceNodeTest, GameEventsArriveAsGlobalPulses) {
     EXPECT_EQ(On("raise-ping", {}, ScopeOf({1})), "seen+ seen-");
     EXPECT_EQ(On("raise-word", "hi"), "seen=hi seen-");
     EXPECT_THROW(On("raise-word", 1), CastError);
+}
+
+TEST_F(ServiceNodeTest, DebuggerNodesFillTheirEntries) {
+    StartProbed("{ type: DebuggerButtonNode, Path: Board/Go }", R"(
+log: { type: DebuggerLogNode, Path: Board/Log }
+text: { type: DebuggerStringNode, Path: Board/Text })");
+    WidgetAt<Widgets::ActionWidget>("Board/Go")->DoAction();
+    EXPECT_EQ(Trace(), "Output+ Output-");
+
+    On("log", 5, ScopeOf({2}));
+    On("log");
+    List<std::string> lines;
+    for (const auto& message : WidgetAt<HVUtils::Debugger::DebuggerLogHandler>("Board/Log")->Messages())
+        lines.push_back(message.Text);
+    EXPECT_THAT(lines, testing::ElementsAre("GLOBAL/2 5", "GLOBAL "));
+
+    On("text", 7);
+    EXPECT_EQ(WidgetAt<Widgets::StringWidget>("Board/Text")->Text(), "7");
+    On("text");
+    EXPECT_EQ(WidgetAt<Widgets::StringWidget>("Board/Text")->Text(), std::nullopt);
 }
 
 TEST_F(ServiceNodeTest, PreferencesAreReadAtStartUpAndWrittenAtOnce) {

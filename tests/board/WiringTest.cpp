@@ -50,6 +50,8 @@ TEST_F(WiringTest, MistakesAreRefusedWithTheirLine) {
         {"{ type: Template, ArrayController: {} }", "[ArrayController] Node is not set in wrong"},
         {"{ type: Template, ArrayController: { Node: memory } }", "is no ArrayNode"},
         {"{ type: Template, NodeGraphInitializer: { Graph: { Nodes: [memory] } } }", "leaves out the node"},
+        {"{ type: RerouteNode, Output: { type: PortalEnterNode, Target: { Exit: [memory.Set, wrong] } } }",
+         "Wiring loop: case15/wrong -> "},
     };
     int number = 0;
     for (const auto& [yaml, mistake] : cases) {

@@ -11,6 +11,7 @@ public:
     static void Describe(TypeBuilder<LimitScopeNode>& type);
 
     Scope MakeChild(const Scope& scope) const { return scope.Child(InstanceId()); }
+    bool PassesEverythingOn() const override { return true; }
 
     void OnPortActivated(const Scope& scope, int, const Value& arg) override { Output.Activate(MakeChild(scope), arg); }
     void OnPortDeactivated(const Scope& scope, int) override { Output.Deactivate(MakeChild(scope)); }
@@ -22,6 +23,8 @@ class RerouteNode final : public Node {
 public:
     static void Describe(TypeBuilder<RerouteNode>& type);
 
+    bool PassesEverythingOn() const override { return true; }
+
     void OnPortActivated(const Scope& scope, int, const Value& arg) override { Output.Activate(scope, arg); }
     void OnPortDeactivated(const Scope& scope, int) override { Output.Deactivate(scope); }
 
@@ -32,6 +35,8 @@ class PortalExitNode final : public Node {
 public:
     static void Describe(TypeBuilder<PortalExitNode>& type);
 
+    bool PassesEverythingOn() const override { return true; }
+
     void OnPortActivated(const Scope& scope, int, const Value& arg) override { Exit.Activate(scope, arg); }
     void OnPortDeactivated(const Scope& scope, int) override { Exit.Deactivate(scope); }
 
@@ -41,6 +46,8 @@ public:
 class PortalEnterNode final : public Node {
 public:
     static void Describe(TypeBuilder<PortalEnterNode>& type);
+
+    bool PassesEverythingOn() const override { return true; }
 
     void OnPortActivated(const Scope& scope, int port, const Value& arg) override {
         Target->OnPortActivated(scope, port, arg);

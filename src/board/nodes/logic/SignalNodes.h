@@ -38,6 +38,8 @@ class GlobalNode final : public Node {
 public:
     static void Describe(TypeBuilder<GlobalNode>& type);
 
+    bool PassesEverythingOn() const override { return true; }
+
     void OnPortActivated(const Scope&, int, const Value& arg) override { Output.ActivateGlobal(arg); }
     void OnPortDeactivated(const Scope&, int) override { Output.DeactivateGlobal(); }
 
@@ -58,6 +60,8 @@ public:
 class InstantNode final : public ActionNode {
 public:
     static void Describe(TypeBuilder<InstantNode>& type);
+
+    bool PassesEverythingOn() const override { return true; }
 
     void OnPortActivated(const Scope& scope, int, const Value& arg) override {
         Output.ActivateAndDeactivateInstant(scope, arg);
