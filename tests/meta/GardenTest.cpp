@@ -1,6 +1,8 @@
 #include "CardsFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "meta/garden/CardFromLootbox.h"
 #include "meta/garden/GardenNodes.h"
 #include "meta/garden/Melon.h"
 #include "meta/garden/UILootboxTapZone.h"
@@ -86,6 +88,29 @@ scene:
     const auto melon = Find<Engine::Animator>("melon")->CurrentState();
     EXPECT_EQ(melon.Id, Engine::AnimatorId("Lootbox open Grow"));
     EXPECT_EQ(melon.NormalizedTime, 0);
+}
+
+TEST_F(GardenTest, ACardFromAMelonShowsTheBackOfItsTierAndDiamondsShowBronze) {
+    Start(R"(
+card: { type: CardReceiverNode }
+scene:
+  type: Template
+  RectTransform: {}
+  Animator: { States: { Initial: {} } }
+  CardFromLootbox: { Receiver: card, BackfaceRenderer: ^back }
+  children: { back: { RectTransform: {}, Image: {} } }
+)");
+    const auto component = Find<CardFromLootbox>("scene");
+    component->BronzeSprite = Picture("bronze");
+    component->SilverSprite = Picture("silver");
+    component->GoldenSprite = Picture("gold");
+    for (const auto& [tier, back] :
+         {std::pair{1, "bronze"}, {2, "silver"}, {3, "gold"}, {4, "bronze"}, {2, "silver"}}) {
+        const Protocol::UnitMeta meta{
+            .id = Protocol::UnitMetaId(tier), .base = Protocol::UnitBase::BUD, .level = 1, .upgrade_tier = tier};
+        On("card", MakeRef<CollectionUnitModel>(UnitOf(meta, static_cast<Tier>(tier))));
+        EXPECT_EQ(component->BackfaceRenderer->GetSprite()->Name(), back) << "tier " << tier;
+    }
 }
 
 TEST_F(GardenTest, TheTapZoneIsPressedFromALongPressUntilThePointerLeaves) {

@@ -1,4 +1,5 @@
 #include "CardsFixture.h"
+#include "framework/sounds/SoundTypes.h"
 #include "meta/rewards/RewardContentNode.h"
 #include "meta/rewards/RewardMeasures.h"
 #include "meta/rewards/RewardQueueNode.h"
@@ -12,7 +13,11 @@ using testing::ElementsAre, testing::HasSubstr;
 
 class RewardNodesTest : public CardsFixture {
 protected:
+    RewardNodesTest() { HVUtils::Sounds::RegisterSoundTypes(Types()); }
+
     void StartNode(const std::string& node) {
+        const auto picture = Picture("picture");
+        Assets::Add(picture->Path(), *picture);
         StartProbed(node, R"(
 body: { type: Template }
 units:
@@ -22,8 +27,12 @@ units:
     - { BaseCondition: BUD, UpgradeTierCondition: Bronze, Prefab: body }
     - { BaseCondition: BUD, UpgradeTierCondition: Bronze, UnitCosmeticCondition: 7, Prefab: body }
 looks: { type: LootboxAppearanceCollectionData, Fallback: plain, Appearances: [silver] }
-plain: { type: LootboxAppearanceData, Prefab: body }
-silver: { type: LootboxAppearanceData, AppearanceType: SILVER, Prefab: silver-body }
+plain: { type: LootboxAppearanceData, Prefab: body, LocalizedName: Melons/basic }
+silver: { type: LootboxAppearanceData, AppearanceType: SILVER, Prefab: silver-body, OpeningSound: burst }
+burst: { type: SoundAsset }
+avatars: { type: AvatarCollectionData, Fallback: { Image: picture } }
+banners: { type: BannerCollectionData, Fallback: { Image: picture } }
+Melons: { type: StringTable, Entries: { basic: { en: Melon, ru: Арбуз } } }
 silver-body: { type: Template }
 lootboxes: { type: LootboxCollectionData, Fallback: {}, Items: [{ Id: GOLDEN }] }
 )");
@@ -155,6 +164,33 @@ TEST_F(RewardNodesTest, ALootboxHasTheTemplateOfItsLastLook) {
         ->Items[0]
         ->SetMeta(MakeRef<Protocol::LootboxMeta>(Protocol::LootboxMeta{.appearances = granted->appearances}));
     EXPECT_EQ(On("node", offered), "Prefab=silver-body");
+}
+
+TEST_F(RewardNodesTest, ARevealWithoutLooksTakesTheFallbackAndNotTheLastSound) {
+    StartNode("{ type: RewardLootboxNode, LootboxAppearanceCollectionData: looks }");
+    const auto lootbox = [&](LootboxAppearances looks) {
+        return Value(MakeRef<RewardLootbox>(std::move(looks), RewardUnit(false, Units().All()[0], 3)));
+    };
+    EXPECT_THAT(On("node.Lootbox", lootbox({LootboxAppearance::SILVER})),
+                HasSubstr("FirstAppearance+ LootboxAppearance=silver"));
+    EXPECT_THAT(On("node.NextAppearance"), HasSubstr("OpeningSound=burst"));
+
+    EXPECT_THAT(On("node.Lootbox", lootbox({})), HasSubstr("LootboxAppearance=plain Name=Melons/basic"));
+    EXPECT_THAT(Probed("UpgradeCountLeft").Get<int>(), 0);
+    const std::string opened = On("node.NextAppearance");
+    EXPECT_THAT(opened, HasSubstr("OpenLootbox+"));
+    EXPECT_THAT(opened, testing::Not(HasSubstr("burst")));
+    EXPECT_EQ(Probed("UnitCount").Get<int>(), 3);
+    EXPECT_EQ(On("node.NextAppearance"), "");
+}
+
+TEST_F(RewardNodesTest, AGrantedLootboxWithoutLooksIsNamedAndDrawnByTheFallback) {
+    StartNode("{ type: RewardItemNode, "
+              "NameSelector: { Units: units, Lootboxes: lootboxes, LootboxAppearanceCollectionData: looks }, "
+              "PrefabSelector: { LootboxCollectionData: lootboxes, LootboxAppearanceCollectionData: looks }, "
+              "SpriteSelector: { Units: units, Avatars: avatars, Banners: banners } }");
+    const Ref<IReward> lootbox = MakeRef<RewardLootbox>(LootboxAppearances{}, RewardUnit(false, Units().All()[0], 1));
+    EXPECT_THAT(On("node", lootbox), HasSubstr("Name=Melons/basic Image- Prefab=body"));
 }
 
 TEST_F(RewardNodesTest, TheUpgradeNodePulsesEachStepAndOpensOnce) {
