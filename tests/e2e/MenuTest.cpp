@@ -6,6 +6,8 @@
 #include "support/DebugActions.h"
 #include "support/SessionTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class MenuTest : public SessionTest {
@@ -84,7 +86,8 @@ TEST_F(MenuTest, AGainFliesToTheCounterAndALossShowsAtOnce) {
 TEST_F(MenuTest, SeedsCountDownUntilTheStockIsFull) {
     StartAtMenu();
     EXPECT_EQ(TextOf("seeds/stock"), "3 | /5");
-    EXPECT_EQ(TextOf("seeds/countdown"), "10m");
+    // The stock was stamped when the profile was made, a few frames before the menu shows it.
+    EXPECT_THAT(TextOf("seeds/countdown"), testing::AnyOf("10m", "9m"));
 
     TestClock.Advance(590);
     WaitUntil([&] { return TextOf("seeds/stock") == "4 | /5"; }, 15);
