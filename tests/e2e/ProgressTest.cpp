@@ -283,8 +283,10 @@ TEST_F(ProgressTest, WhatIsLockedOrMissingHasAnEmptyState) {
     add(ChallengeMetaId::DUELS_WON_HARD);
     EXPECT_EQ(Logged.Take("Using fallback"), 1);
     WaitFor("challenges-page/empty");
+    EXPECT_FALSE(IsVisible("final"));
     Shoot("challenges-empty");
     add(ChallengeMetaId::KILL_UNITS_EASY);
+    WaitFor("final");
     EXPECT_EQ(TextOf("card[0]/description"), "Defeat 15 enemies");
     Engine::Localization::SelectLocale("ru");
     EXPECT_EQ(TextOf("card[0]/description"), "Одолей 15 врагов");

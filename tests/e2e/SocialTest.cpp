@@ -55,8 +55,11 @@ TEST_F(SocialTest, ATeamIsJoinedRankedAndRewardedOnce) {
     Advance(1);
     Screenshot("team-over");
     EXPECT_EQ(Earn("claim-prize"), 500);
-    Send(C2SClaimTeamReward{.reward_type = TeamRewardType::FINAL_REWARD});
+    const int gold = Profile().gold;
+    for (const auto reward : {TeamRewardType::REWARD_1, TeamRewardType::FINAL_REWARD})
+        Send(C2SClaimTeamReward{.reward_type = reward});
     EXPECT_FALSE(IsVisible("claim-prize"));
+    EXPECT_EQ(Profile().gold, gold);
     EXPECT_EQ(Profile().stats->team_won, 1);
 }
 
