@@ -151,6 +151,9 @@ TEST_F(ScriptTest, HoldsButtonsObjectsAndVariablesForAsLongAsItWaits) {
     Find<Engine::Button>("play")->Clicked.Raise();
     EXPECT_EQ(script->Update(), Success);
     script->OnExit();
+    for (const char* line : {"[WaitButtonClickExecutable] Waiting click on ", "[WaitButtonClickExecutable] Click on ",
+                             "[WaitButtonClickExecutable] No longer waiting click on "})
+        EXPECT_EQ(Logged.Count(Format("{}{}", line, Find<Engine::Button>("play"))), 1) << line;
     EXPECT_TRUE(Scene::Find("name") && open->Value() && Find<Engine::Button>("close")->IsInteractable());
 }
 
