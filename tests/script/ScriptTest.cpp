@@ -119,7 +119,11 @@ TEST_F(ScriptTest, CompileErrorsNameTheLineAndWhatWouldHaveBeenValid) {
         {"disable [x#y]", "There is no object 'x' in tags\n\n1| disable [x#y]\n\nAvailable objects:\n\t-Menu\n"},
         {"disable 5", "String expected, but got 5 "},
         {"send-event [named]", "GameEvent named should be a basic GameEvent without arguments."},
-        {"wait-event [x]", "There is no GameEvent x"},
+        {"wait-event [x]", "There is no GameEvent x\n\n1| wait-event [x]\n\nAvailable "
+                           "HVUtils.Events.BaseGameEvent(s):\n- bell\n- named\n"},
+        {"with-false [x]",
+         "There is no Variable x\n\n1| with-false [x]\n\nAvailable HVUtils.Binding.Variable(s):\n- open\n- score\n"},
+        {"disable-buttons-except", "Expression (Action) disable-buttons-except  should have exactly one argument"},
         {"with-false [score]", "Variable 'score' is not a boolean variable"},
         {"wait-variable-gt [open] 1", "Variable 'open' is not a number variable"},
     };
@@ -147,6 +151,9 @@ TEST_F(ScriptTest, HoldsButtonsObjectsAndVariablesForAsLongAsItWaits) {
     Find<Engine::Button>("play")->Clicked.Raise();
     EXPECT_EQ(script->Update(), Success);
     script->OnExit();
+    for (const char* line : {"[WaitButtonClickExecutable] Waiting click on ", "[WaitButtonClickExecutable] Click on ",
+                             "[WaitButtonClickExecutable] No longer waiting click on "})
+        EXPECT_EQ(Logged.Count(Format("{}{}", line, Find<Engine::Button>("play"))), 1) << line;
     EXPECT_TRUE(Scene::Find("name") && open->Value() && Find<Engine::Button>("close")->IsInteractable());
 }
 

@@ -68,12 +68,15 @@ TEST_F(AdsTest, AnInterstitialIsLoadedFirst) {
     On("node");
     Step(4);
     EXPECT_EQ(Trace(), "Fail+ Fail-");
-    EXPECT_EQ(Logged.Take("Failed to show interstitial AD: No advertisement to show"), 1);
+    EXPECT_EQ(
+        Logged.Take("[IronSourceShowInterstitialNode] node Failed to show interstitial AD: No advertisement to show"),
+        1);
 
     Ads().Init("key");
     On("node");
     Step(4);
     EXPECT_EQ(Trace(), "Success+ Success-");
+    EXPECT_EQ(Logged.Count("[IronSourceShowInterstitialNode] node Success"), 1);
 }
 
 TEST_F(AdsTest, AStoredKeyServesOneStartAndImpressionsAreReported) {

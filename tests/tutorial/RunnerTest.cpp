@@ -30,7 +30,8 @@ wants-b: { type: ReceiverNode }
 wants-c: { type: ReceiverNode }
 ask-b: { type: SenderNode, Value: wants-b }
 count: { type: IntReceiverNode }
-test-compiler: { use: tutorial/compiler, Nodes: [ask-b, wants-b, count] }
+card: { type: CardReceiverNode }
+test-compiler: { use: tutorial/compiler, Nodes: [ask-b, wants-b, count, card] }
 test-scene:
   type: Template
   RectTransform: {}
@@ -75,11 +76,12 @@ TEST_F(RunnerTest, AStepThatStopsItselfLeavesNothingBehind) {
     EXPECT_FALSE(IsVisible("glove") || IsVisible("dimmer") || IsVisible("speech"));
 }
 
-TEST_F(RunnerTest, ANodeWaitTakesOnlyALaterAndGreaterValue) {
-    StartWith("wait-node-gt [count] 3");
+TEST_F(RunnerTest, ANodeWaitTakesOnlyALaterAndGreaterValueAndNoAbsentCard) {
+    StartWith("first { wait-node-gt [count] 3 wait-card-node [card] [1] }");
     Pulse("count", 9);
     Pulse("wants-a");
     Pulse("count", 3);
+    Pulse("card");
     Step(2);
     EXPECT_EQ(Running(), "a");
     Pulse("count", 4);
@@ -129,6 +131,9 @@ TEST_F(RunnerTest, AMistakeInAScriptIsToldWithItsLine) {
         {"jump", "Unknown action: jump"},
         {"hand [Spot] 1", "No overload found for action hand"},
         {"wait [1]", "String value 1 is not a float"},
+        {"pause-game 1", "Expression (Action) pause-game 1 should have no arguments"},
+        {"wait-node-gt [count]", "Expression (Action) wait-node-gt count should have exactly 2 arguments"},
+        {"hand-anim [Spot] 1", "Expression (Action) hand-anim Spot 1 should have exactly 3 arguments"},
         {"show-screen [Attic]", "There is no screen 'Attic'\n\nAvailable screens:\n- HomeScreen\n"},
         {"wait-node [count]", "No receiver node named count"},
         {"activate-node [wants-b]", "No sender node named wants-b"},
@@ -151,6 +156,35 @@ other-overlay: { use: tutorial/tutorial-overlay, UITutorialOverlay: { Steps: { F
     App::Game game(Options);
     EXPECT_THROW(game.CheckData(), Exception);
     EXPECT_TRUE(Logged.Take("The script of broken (test.yaml:2) does not compile: Parser failed"));
+}
+
+TEST_F(RunnerTest, TheDataCheckRefusesHolesInTheStepsAndTheHelpBook) {
+    // A field that is left out stops the load before the checks, so it comes by itself.
+    const std::pair<const char*, List<std::string>> cases[] = {
+        {R"(
+needy: { type: TutorialStepData, PlayerPrefsKey: "0123456789", Script: fail, RequireCompletionOf: [none] }
+holey: { type: TutorialStepCollectionData, Fallback: needy, Items: [needy, none] }
+empty-chapter: { type: AlmanacData, Header: Help/matches, Icon: icons/battle, Tabs: [] }
+holey-chapter: { type: AlmanacData, Header: Help/matches, Icon: icons/battle, Tabs: [none] }
+empty-book: { type: AlmanacCollectionData, Fallback: help/matches, Items: [] }
+holey-book: { type: AlmanacCollectionData, Fallback: help/matches, Items: [help/matches, none] }
+)",
+         {"test.yaml:2: RequireCompletionOf has an unset entry [needy", "test.yaml:3: Items has an unset entry [holey",
+          "test.yaml:4: A chapter needs at least one page, and none may be unset [empty-chapter",
+          "test.yaml:5: A chapter needs at least one page, and none may be unset [holey-chapter",
+          "test.yaml:6: The help book needs at least one chapter, and none may be unset [empty-book",
+          "test.yaml:7: The help book needs at least one chapter, and none may be unset [holey-book"}},
+        {"no-default: { type: AlmanacService, DefaultTab: none }",
+         {"test.yaml:1: AlmanacService needs 'DefaultTab' in 'no-default'"}},
+    };
+    Options.CheckData = true;
+    for (const auto& [data, mistakes] : cases) {
+        Options.ExtraData = {{"test.yaml", data}};
+        App::Game game(Options);
+        EXPECT_THROW(game.CheckData(), Exception);
+        for (const std::string& mistake : mistakes)
+            EXPECT_EQ(Logged.Take(mistake), 1) << mistake;
+    }
 }
 
 } // namespace

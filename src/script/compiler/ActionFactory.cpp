@@ -6,8 +6,19 @@
 void HVUtils::Scripting::RequireArgumentCount(const GenericActionExpression& expression, int count) {
     if (expression.Arguments.Count() == count)
         return;
-    const std::string wanted = count == 0   ? "no arguments"
-                               : count == 1 ? "exactly one argument"
-                                            : Format("exactly {} arguments", count);
-    throw CompilerException(expression, Format("Expression {0} should have {1}", expression, wanted));
+    const auto message = [&]() -> std::string {
+        switch (count) {
+        case 0:
+            return Format("Expression {0} should have no arguments", expression);
+        case 1:
+            return Format("Expression {0} should have exactly one argument", expression);
+        case 2:
+            return Format("Expression {0} should have exactly 2 arguments", expression);
+        case 3:
+            return Format("Expression {0} should have exactly 3 arguments", expression);
+        default:
+            return Format("Expression {0} should have exactly 4 arguments", expression);
+        }
+    };
+    throw CompilerException(expression, message());
 }

@@ -6,12 +6,14 @@
 
 namespace HVUtils::Scripting {
 
-/// Throws a `CompilerException` unless the expression has that many arguments.
+/// Throws a `CompilerException` unless the expression has that many arguments, at most four.
 void RequireArgumentCount(const GenericActionExpression& expression, int count);
 
 /// One overload of an action's name: it converts the arguments, first to last, and hands them to a function.
 template <class... Ts>
 class ActionFactory final : public IGenericActionFactory {
+    static_assert(sizeof...(Ts) <= 4, "an action takes at most four arguments");
+
 public:
     using Function = std::function<Ref<IAction>(Ts...)>;
 

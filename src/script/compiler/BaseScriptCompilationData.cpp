@@ -14,8 +14,8 @@ Handle<T> FindByName(const List<Handle<T>>& items, std::string_view name) {
 }
 
 template <class T>
-std::string CollectionHelpText(std::string_view typeName, const List<Handle<T>>& items) {
-    std::string text = Format("Available {0}(s):\n", typeName);
+std::string CollectionHelpText(std::string heading, const List<Handle<T>>& items) {
+    std::string text = std::move(heading);
     for (const Handle<T>& item : items)
         text += Format("- {}\n", item->Name());
     return text;
@@ -97,11 +97,11 @@ EventArgument BaseScriptCompilationData::GetGameEventByName(std::string_view eve
 }
 
 std::string BaseScriptCompilationData::AvailableEventsHelpText() const {
-    return CollectionHelpText("HVUtils.Events.BaseGameEvent", Events);
+    return CollectionHelpText("Available HVUtils.Events.BaseGameEvent(s):\n", Events);
 }
 
 std::string BaseScriptCompilationData::AvailableVariablesHelpText() const {
-    return CollectionHelpText("HVUtils.Binding.Variable", Variables);
+    return CollectionHelpText("Available HVUtils.Binding.Variable(s):\n", Variables);
 }
 
 std::string BaseScriptCompilationData::AvailableActionsHelpText() const {

@@ -10,7 +10,7 @@ void ShowAdNode::Describe(TypeBuilder<ShowAdNode>& type) {
 }
 
 Task<> ShowAdNode::Run(Board::Scope scope, Value arg) {
-    const std::string tag = Format("[{}] {}", TypeName(typeid(*this)), Name());
+    const std::string tag = Format("{}{}", LogPrefix(), Name());
     try {
         co_await Show();
     } catch (const IronSourceAdException& error) {

@@ -18,6 +18,8 @@ public:
 
 private:
     virtual Task<> Show() = 0;
+    /// What each of its log lines starts with.
+    virtual std::string_view LogPrefix() const = 0;
     virtual std::string DescribeFailure(const std::string& error) const { return error; }
 
     Task<> Run(Board::Scope scope, Value arg);
@@ -25,10 +27,12 @@ private:
 
 class IronSourceShowRewardedVideoNode final : public ShowAdNode {
     Task<> Show() override;
+    std::string_view LogPrefix() const override { return "[IronSourceShowRewardedVideoNode] "; }
 };
 
 class IronSourceShowInterstitialNode final : public ShowAdNode {
     Task<> Show() override;
+    std::string_view LogPrefix() const override { return "[IronSourceShowInterstitialNode] "; }
     std::string DescribeFailure(const std::string& error) const override;
 };
 
