@@ -39,10 +39,11 @@ protected:
             waitpid(_child, nullptr, 0);
     }
 
-    void Launch(const std::string& arguments) {
+    /// The environment is a list of assignments, as in a shell.
+    void Launch(const std::string& arguments, const std::string& environment = "") {
         const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                                    "XDG_RUNTIME_DIR=\"$1\" exec \"$0\" --state-dir state " +
-                                    arguments + " >output 2>&1";
+                                    "XDG_RUNTIME_DIR=\"$1\" " +
+                                    environment + " exec \"$0\" --state-dir state " + arguments + " >output 2>&1";
         const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
         const char* argv[] = {"sh", "-c", command.c_str(), game.c_str(), Folder.Path().c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&_child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
@@ -85,6 +86,7 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         const char* Arguments;
         int Code;
         const char* Says;
+        const char* Environment = "";
     } cases[] = {
         {"--help", 0, "--screenshot"},
         {"--version", 0, "Tarnwick"},
@@ -95,10 +97,12 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         {"--check-data --data broken", 1, "scene.yaml:3"},
         {"--headless --data broken", 1, "Wobbler"},
         {"--frames 1", 1, "--headless"},
+        // The graphics library finds no driver at all.
+        {"--headless --frames 1", 1, "install libegl-mesa0", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json"},
         {"--headless --frames 1 --screenshot no/such/folder.png", 1, "folder.png"},
     };
-    for (const auto& [arguments, code, says] : cases) {
-        Launch(arguments);
+    for (const auto& [arguments, code, says, environment] : cases) {
+        Launch(arguments, environment);
         EXPECT_EQ(ExitCode(), code) << arguments << "\n" << Output();
         EXPECT_THAT(Output(), HasSubstr(says)) << arguments;
     }
