@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 namespace App {
 namespace {
@@ -36,7 +37,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
     parser.set_version_flag("--version", "Tarnwick " + Engine::Platform::Version());
     parser.add_flag("--headless", settings.Headless, "Draw offscreen and play no sound");
-    parser.add_option("--frames", options.Frames, "Exit after N frames")->check(CLI::PositiveNumber)->option_text("N");
+    parser.add_option("--frames", options.Frames, "Exit after N frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->option_text("N");
     parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG")->option_text("FILE");
     parser
         .add_option_function<std::string>(
