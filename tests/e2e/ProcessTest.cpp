@@ -109,6 +109,14 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
     }
 }
 
+TEST_F(ProcessTest, AStateFolderThatCannotBeMadeEndsTheGameAtOnce) {
+    std::ofstream(Folder.Path() / "state") << "a file";
+    Launch("--headless --frames 1");
+    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(Output(),
+              "Error: Progress cannot be kept in state: Not a directory. Name another folder with --state-dir.\n");
+}
+
 TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {
     Launch("--headless --frames 3 --size 300x400 --screenshot last.png");
     ASSERT_EQ(ExitCode(), 0) << Output();
