@@ -19,6 +19,15 @@ Vec2Int ParseSize(const std::string& text) {
     return size;
 }
 
+/// Empty when the folder holds the game's data.
+std::string CheckDataDir(std::string& folder) {
+    if (!std::filesystem::is_directory(folder))
+        return "there is no folder " + folder;
+    if (!std::filesystem::exists(std::filesystem::path(folder) / "scene.yaml"))
+        return folder + " holds no scene.yaml, so it is not the game's data";
+    return "";
+}
+
 std::vector<std::string> LocaleCodes() {
     std::vector<std::string> codes;
     for (const Engine::Locale& locale : Engine::Localization::Locales())
@@ -48,7 +57,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--locale", settings.Locale, "Language: " + Strings::Join(LocaleCodes(), " or "))
         ->check(CLI::IsMember(LocaleCodes()))
         ->option_text("CODE");
-    parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
+    parser.add_option("--data", settings.DataDir, "The game's data")
+        ->check(CLI::Validator(&CheckDataDir, ""))
+        ->option_text("DIR");
     parser.add_option("--state-dir", settings.StateDir, "Where preferences and progress are kept")->option_text("DIR");
     parser.add_option("--auth-url", options.AuthUrl, "Log in there, not at the built-in server")->option_text("URL");
     parser.add_flag("--check-data", options.CheckData, "Load all data, report every mistake and exit");

@@ -96,6 +96,8 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         {"--frames many", 2, "range 1 to"},
         {"--check-data", 0, ""},
         {"--check-data --data broken", 1, "scene.yaml:3"},
+        {"--check-data --data broken/standin", 2, "standin holds no scene.yaml"},
+        {"--data nowhere", 2, "no folder nowhere"},
         {"--headless --data broken", 1, "Wobbler"},
         {"--frames 1", 1, "--headless"},
         // The graphics library finds no driver at all.
