@@ -102,6 +102,9 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         {"--frames 1", 1, "--headless"},
         // The graphics library finds no driver at all.
         {"--headless --frames 1", 1, "install libegl-mesa0", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json"},
+        // A window, but no sound card.
+        {"--frames 30", 0, "Warning: [Audio] No sound card was found; the game runs silent\n",
+         "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none"},
         {"--headless --frames 1 --screenshot no/such/folder.png", 1, "folder.png"},
     };
     for (const auto& [arguments, code, says, environment] : cases) {
