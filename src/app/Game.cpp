@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "base/Log.h"
+#include "engine/os/Window.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
@@ -29,7 +30,16 @@ Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Se
 }
 
 void Game::Start() {
+    const std::filesystem::path& state = _options.Settings.StateDir;
+    std::error_code error;
+    std::filesystem::create_directories(state, error);
+    if (!std::filesystem::is_directory(state))
+        throw Exception(Format("Progress cannot be kept in {}: {}. Name another folder with --state-dir.",
+                               state.string(), error ? error.message() : "it is not a folder"));
     _runtime.Start();
+    // Headless, the engine loads the driver at the first drawing; the game draws every frame, so it finds out now
+    // that there is none, rather than failing in every frame.
+    Window::Current().RequireContext();
     Load(false);
     _runtime.OpenScene(_options.Scene);
 }

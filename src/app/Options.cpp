@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 namespace App {
 namespace {
@@ -16,6 +17,15 @@ Vec2Int ParseSize(const std::string& text) {
     if (sides.size() != 2 || std::min(size.x, size.y) < 64 || std::max(size.x, size.y) > 8192)
         throw CLI::ValidationError("--size", "expected WxH with sides from 64 to 8192, as in 540x960");
     return size;
+}
+
+/// Empty when the folder holds the game's data.
+std::string CheckDataDir(std::string& folder) {
+    if (!std::filesystem::is_directory(folder))
+        return "there is no folder " + folder;
+    if (!std::filesystem::exists(std::filesystem::path(folder) / "scene.yaml"))
+        return folder + " holds no scene.yaml, so it is not the game's data";
+    return "";
 }
 
 std::vector<std::string> LocaleCodes() {
@@ -36,7 +46,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
     parser.set_version_flag("--version", "Tarnwick " + Engine::Platform::Version());
     parser.add_flag("--headless", settings.Headless, "Draw offscreen and play no sound");
-    parser.add_option("--frames", options.Frames, "Exit after N frames")->check(CLI::PositiveNumber)->option_text("N");
+    parser.add_option("--frames", options.Frames, "Exit after N frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->option_text("N");
     parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG")->option_text("FILE");
     parser
         .add_option_function<std::string>(
@@ -45,7 +57,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     parser.add_option("--locale", settings.Locale, "Language: " + Strings::Join(LocaleCodes(), " or "))
         ->check(CLI::IsMember(LocaleCodes()))
         ->option_text("CODE");
-    parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
+    parser.add_option("--data", settings.DataDir, "The game's data")
+        ->check(CLI::Validator(&CheckDataDir, ""))
+        ->option_text("DIR");
     parser.add_option("--state-dir", settings.StateDir, "Where preferences and progress are kept")->option_text("DIR");
     parser.add_option("--auth-url", options.AuthUrl, "Log in there, not at the built-in server")->option_text("URL");
     parser.add_flag("--check-data", options.CheckData, "Load all data, report every mistake and exit");

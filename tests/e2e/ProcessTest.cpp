@@ -39,10 +39,11 @@ protected:
             waitpid(_child, nullptr, 0);
     }
 
-    void Launch(const std::string& arguments) {
+    /// The environment is a list of assignments, as in a shell.
+    void Launch(const std::string& arguments, const std::string& environment = "") {
         const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                                    "XDG_RUNTIME_DIR=\"$1\" exec \"$0\" --state-dir state " +
-                                    arguments + " >output 2>&1";
+                                    "XDG_RUNTIME_DIR=\"$1\" " +
+                                    environment + " exec \"$0\" --state-dir state " + arguments + " >output 2>&1";
         const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
         const char* argv[] = {"sh", "-c", command.c_str(), game.c_str(), Folder.Path().c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&_child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
@@ -85,23 +86,40 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         const char* Arguments;
         int Code;
         const char* Says;
+        const char* Environment = "";
     } cases[] = {
         {"--help", 0, "--screenshot"},
         {"--version", 0, "Tarnwick"},
         {"--wobble", 2, "--wobble"},
         {"--size 3x", 2, "WxH"},
-        {"--frames 0", 2, "--frames"},
+        {"--frames 0", 2, "range 1 to"},
+        {"--frames many", 2, "range 1 to"},
         {"--check-data", 0, ""},
         {"--check-data --data broken", 1, "scene.yaml:3"},
+        {"--check-data --data broken/standin", 2, "standin holds no scene.yaml"},
+        {"--data nowhere", 2, "no folder nowhere"},
         {"--headless --data broken", 1, "Wobbler"},
         {"--frames 1", 1, "--headless"},
+        // The graphics library finds no driver at all.
+        {"--headless --frames 1", 1, "install libegl-mesa0", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json"},
+        // A window, but no sound card.
+        {"--frames 30", 0, "Warning: [Audio] No sound card was found; the game runs silent\n",
+         "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none"},
         {"--headless --frames 1 --screenshot no/such/folder.png", 1, "folder.png"},
     };
-    for (const auto& [arguments, code, says] : cases) {
-        Launch(arguments);
+    for (const auto& [arguments, code, says, environment] : cases) {
+        Launch(arguments, environment);
         EXPECT_EQ(ExitCode(), code) << arguments << "\n" << Output();
         EXPECT_THAT(Output(), HasSubstr(says)) << arguments;
     }
+}
+
+TEST_F(ProcessTest, AStateFolderThatCannotBeMadeEndsTheGameAtOnce) {
+    std::ofstream(Folder.Path() / "state") << "a file";
+    Launch("--headless --frames 1");
+    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(Output(),
+              "Error: Progress cannot be kept in state: Not a directory. Name another folder with --state-dir.\n");
 }
 
 TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {

@@ -78,4 +78,9 @@ void TypeText(std::string_view text) {
     }
 }
 
+void MinimizeWindow(bool minimized) {
+    Push({.window = {.type = SDL_WINDOWEVENT,
+                     .event = static_cast<Uint8>(minimized ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED)}});
+}
+
 } // namespace Devices

@@ -14,6 +14,9 @@ void FingerDown(int finger, Vec2 position);
 void MoveFinger(int finger, Vec2 position);
 void FingerUp(int finger, Vec2 position);
 
+/// As the window manager does when the player hides the window, or brings it back.
+void MinimizeWindow(bool minimized);
+
 /// Down and up again.
 void HitKey(Engine::Key key);
 void TypeText(std::string_view text);

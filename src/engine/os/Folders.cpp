@@ -16,7 +16,8 @@ fs::path DefaultDataDir() {
 }
 
 fs::path DefaultStateDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    // A relative one is to be ignored, as if it were not set.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
         return fs::path(data) / "tarnwick";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share/tarnwick";

@@ -1,4 +1,5 @@
 #include "engine/os/Files.h"
+#include "engine/os/Folders.h"
 #include "engine/os/Identifiers.h"
 #include "engine/os/Platform.h"
 #include "engine/os/Preferences.h"
@@ -62,6 +63,24 @@ TEST_F(DeviceTest, OnlyLinksAreOpened) {
         Platform::OpenLink(text);
     EXPECT_THAT(opened, testing::ElementsAre("mailto:a@example.org?subject=$(x)"));
     EXPECT_EQ(Logged.Take("is not a link"), 4);
+}
+
+TEST(Folders, TheStateIsKeptWhereTheDesktopKeepsData) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<const char*, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const auto kept = {keep("HOME"), keep("XDG_DATA_HOME")};
+    setenv("HOME", "/home/ada", 1);
+    const std::pair<const char*, const char*> cases[] = {{"/data", "/data/tarnwick"},
+                                                         {"", "/home/ada/.local/share/tarnwick"},
+                                                         {"relative", "/home/ada/.local/share/tarnwick"}};
+    for (const auto& [variable, folder] : cases) {
+        setenv("XDG_DATA_HOME", variable, 1);
+        EXPECT_EQ(DefaultStateDir(), folder) << variable;
+    }
+    for (const auto& [name, value] : kept)
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
 }
 
 TEST(Identifiers, HaveTheirStandardForms) {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
+#include "support/Devices.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -134,6 +135,25 @@ TEST_F(CanvasTest, DrawsInOneBatchAndRedoesNothingWhileNothingChanges) {
     counter->Measures = counter->Builds = 0;
     Step(3);
     EXPECT_EQ(counter->Measures + counter->Builds, 0);
+}
+
+TEST_F(CanvasTest, NothingIsDrawnWhileTheWindowIsMinimised) {
+    Show("back: {Image: {}}");
+    Runtime.Start();
+    int frames = 0;
+    RenderPipeline::Current().DrawOverlay.Subscribe([&](DrawList*) { ++frames; });
+    Step(2);
+    EXPECT_EQ(frames, 2);
+
+    Devices::MinimizeWindow(true);
+    Step(3);
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(Application::IsPaused());
+
+    Devices::MinimizeWindow(false);
+    Step();
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(Application::IsPaused());
 }
 
 TEST_F(CanvasTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
