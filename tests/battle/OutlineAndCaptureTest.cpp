@@ -2,6 +2,7 @@
 #include "battle/preview/RtCapture.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
+#include "support/DebugActions.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -54,8 +55,12 @@ test-scene:
     EXPECT_GT(CountBright("capture"), 1000);
 
     const auto texture = Find<Camera>("studio")->TargetTexture;
+    RunDebugAction("Test/RT/R8");
+    EXPECT_EQ(texture->Format(), RenderTextureFormat::R8);
     FindObject("studio")->SetActive(false);
     EXPECT_FALSE(Find<Camera>("studio")->TargetTexture);
+    RunDebugAction("Test/RT/ARGB32");
+    EXPECT_EQ(texture->Format(), RenderTextureFormat::R8) << "a disabled capture has no texture to change";
     FindObject("studio")->SetActive(true);
     EXPECT_TRUE(Find<Camera>("studio")->TargetTexture == texture);
 }

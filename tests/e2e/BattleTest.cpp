@@ -285,8 +285,10 @@ TEST_F(BattleTest, TheTrainingRangeOpensFromTheCheatMenu) {
     StartAtMenu();
     RunDebugAction("Game/Training Range");
     WaitForBuildPhase();
+    EXPECT_EQ(TextOf("hand/advice"), "Drag a card onto your field or tap it");
     PlaceCards();
     EXPECT_THAT(TextOf("build-bar/counter"), HasSubstr("5/20"));
+    EXPECT_EQ(TextOf("hand/advice"), "All your cards are out. Ready?") << "the hand is empty";
     EXPECT_EQ(TextOf("build-timer"), "") << "an hour is not worth counting";
     Screenshot("battle-training");
     StartBattle();

@@ -213,4 +213,28 @@ scene:
     EXPECT_THROW(On("unit"), ArgumentError);
 }
 
+TEST_F(CardViewsTest, TheClassMarkerHidesTheLockAgainForAnOwnedUnit) {
+    Start(R"(
+unit: { type: UnitReceiverNode }
+scene:
+  type: Template
+  RectTransform: {}
+  UnitViewsController: { Unit: unit }
+  UICardFace: {}
+  UnitClassGameObjectSelectorView: { Locked: ^lock, Attack: ^attack, Defense: ^defense, Support: ^support }
+  children: { lock: {}, attack: {}, defense: {}, support: {} }
+)");
+    const auto show = [&](Tier tier, Data::UnitClass unitClass) {
+        const auto unit = UnitOf({}, tier);
+        unit->DefaultAppearance()->Class = unitClass;
+        On("unit", unit);
+        return Shown(*Find<UICardFace>("scene"));
+    };
+    EXPECT_EQ(show(Tier::Locked, Data::UnitClass::Defense), "lock");
+    EXPECT_EQ(show(Tier::Gold, Data::UnitClass::Defense), "defense");
+    EXPECT_EQ(show(Tier::Locked, Data::UnitClass::Attack), "lock");
+    EXPECT_EQ(show(Tier::Bronze, Data::UnitClass::Support), "support");
+    EXPECT_THROW(show(Tier::Bronze, static_cast<Data::UnitClass>(3)), OutOfRangeError);
+}
+
 } // namespace
