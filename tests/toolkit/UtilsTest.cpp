@@ -1,4 +1,5 @@
 #include "engine/os/Preferences.h"
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 #include "toolkit/pools/TemplatePool.h"
 #include "toolkit/utils/ConditionUtils.h"
@@ -40,6 +41,13 @@ TEST_F(UtilsTest, CountdownsDropTheirLeadingZeros) {
         {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(seconds)), text);
+
+    Load(R"(Common: { type: StringTable, Entries: {
+        days: { en: "{N}d", ru: "{N}д" }, hours: { en: "{N}h", ru: "{N}ч" },
+        minutes: { en: "{N}m", ru: "{N}м" }, seconds: { en: "{N}s", ru: "{N}с" } } })");
+    Engine::Localization::SelectLocale("ru");
+    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(86700)), "1д 00ч 05м");
+    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(7)), "7с");
 }
 
 TEST_F(UtilsTest, LongPreferencesKeepTheirWholeRange) {
