@@ -62,6 +62,7 @@ protected:
                 nextHomecoming = Frame() + FramesBetweenHomecomings;
             }
         }
+        Screenshot(Format("monkey-{}-end", GetParam()));
         FindWayHome();
         std::cout << Format("[ seed {} ] {} frames, {} actions; screens: {}\n", GetParam(), Frame(), _actions,
                             Strings::Join(List<std::string>(_screens.begin(), _screens.end()), ", "));
@@ -77,9 +78,11 @@ protected:
             if (const auto [object, point] = RandomInteractive(); object)
                 TapAt(*point, Format("'{}'", object));
         } else if (kind < 85) {
+            // Often onto something else that takes a pointer, as a card onto a slot.
             const auto [object, point] = RandomInteractive();
+            const auto [onto, end] = RandomInteractive();
             if (object)
-                DragBetween(*point, RandomPoint(), Format("'{}'", object));
+                DragBetween(*point, onto && Uniform(0, 1) ? *end : RandomPoint(), Format("'{}'", object));
         } else if (kind < 93) {
             DragBetween(RandomPoint(), RandomPoint(), "a point");
         } else {
@@ -142,14 +145,25 @@ protected:
         Remember(Format("drags {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, from.x, from.y, to.x, to.y));
         Press(from);
         const int frames = Uniform(3, 30);
-        for (int frame = 1; frame <= frames; ++frame)
+        // A second finger sometimes taps on the way.
+        const int secondFinger = UsesTouch && Uniform(0, 4) == 0 ? Uniform(1, frames) : 0;
+        for (int frame = 1; frame <= frames; ++frame) {
             MovePointer(Math::Lerp(from, to, static_cast<float>(frame) / frames));
+            if (frame == secondFinger) {
+                const Vec2 point = RandomPoint();
+                Remember(Format("taps with a second finger at ({:.0f}, {:.0f})", point.x, point.y));
+                Devices::FingerDown(1, point);
+                Step();
+                Devices::FingerUp(1, point);
+            }
+        }
         Step(Uniform(0, 5));
         Lift(to);
     }
 
     void Press(Vec2 point) {
-        MovePointer(point);
+        if (!UsesTouch)
+            MovePointer(point);
         UsesTouch ? Devices::FingerDown(0, point) : Devices::MouseButton(point, true);
         Step();
     }
