@@ -80,7 +80,7 @@ protected:
         } else if (kind < 85) {
             // Often onto something else that takes a pointer, as a card onto a slot.
             const auto [object, point] = RandomInteractive();
-            const auto [onto, end] = RandomInteractive();
+            const auto [onto, end] = RandomInteractive(true);
             if (object)
                 DragBetween(*point, onto && Uniform(0, 1) ? *end : RandomPoint(), Format("'{}'", object));
         } else if (kind < 93) {
@@ -106,28 +106,30 @@ protected:
                 std::uniform_real_distribution(1.0f, size.y - 1)(_random)};
     }
 
-    /// Everything on the screen that takes a tap or a drag, with the point where the pointer reaches it.
-    static std::vector<std::pair<Handle<GameObject>, Vec2>> Interactives() {
+    /// Everything on the screen that takes a tap or a drag, or else what only notices a pointer come over it, such as a
+    /// slot that a card is dropped on; with the point where the pointer reaches it.
+    static std::vector<std::pair<Handle<GameObject>, Vec2>> Interactives(bool dropTargets) {
         std::vector<std::pair<Handle<GameObject>, Vec2>> found;
         std::set<const GameObject*> seen;
-        const auto add = [&](const auto& handlers) {
+        const auto add = [&](const auto& handlers, bool isWanted) {
             for (const auto& handler : handlers) {
                 const Handle<GameObject> object = handler.template As<Component>()->GetGameObject();
-                if (seen.insert(&*object).second)
+                if (seen.insert(&*object).second && isWanted)
                     if (const Target::Reach reach = Target(object).Locate(); reach.Point)
                         found.emplace_back(object, *reach.Point);
             }
         };
         for (const Handle<GameObject>& root : Scene::Roots()) {
-            add(root->GetComponentsInChildren<Engine::IPointerClickHandler>());
-            add(root->GetComponentsInChildren<Engine::IPointerUpHandler>());
-            add(root->GetComponentsInChildren<Engine::IBeginDragHandler>());
+            add(root->GetComponentsInChildren<Engine::IPointerClickHandler>(), !dropTargets);
+            add(root->GetComponentsInChildren<Engine::IPointerUpHandler>(), !dropTargets);
+            add(root->GetComponentsInChildren<Engine::IBeginDragHandler>(), !dropTargets);
+            add(root->GetComponentsInChildren<Engine::IPointerEnterHandler>(), dropTargets);
         }
         return found;
     }
 
-    std::pair<Handle<GameObject>, std::optional<Vec2>> RandomInteractive() {
-        const auto found = Interactives();
+    std::pair<Handle<GameObject>, std::optional<Vec2>> RandomInteractive(bool dropTargets = false) {
+        const auto found = Interactives(dropTargets);
         if (found.empty())
             return {};
         const auto& [object, point] = found[Uniform(0, static_cast<int>(found.size()) - 1)];
