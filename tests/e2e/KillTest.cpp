@@ -50,7 +50,8 @@ protected:
             for (int n = std::max(Preferences::GetInt("generation"), profile.gold) + 1;; ++n) {
                 Preferences::SetInt("generation", n);
                 Preferences::SetString("contents", Contents(n));
-                Preferences::Save();
+                // As the frame loop does, and as the end of a run does.
+                n % 2 ? Preferences::SaveInBackground() : Preferences::Save();
                 profile.gold = n;
                 profile.name = Contents(n);
                 profileFile.Save();
