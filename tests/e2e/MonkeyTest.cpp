@@ -47,8 +47,8 @@ protected:
 
     void Run() {
         StartAtMenu();
-        // Odd seeds can afford what the shop and the garden offer.
-        if (GetParam() % 2 == 1) {
+        // Seeds 1, 4, 5, 8... can afford what the shop and the garden offer.
+        if (GetParam() / 2 % 2 == 0) {
             Send(Protocol::C2SCheatAddGold{.amount = 20000});
             Send(Protocol::C2SCheatAddSeeds{.amount = 500});
             Send(Protocol::C2SCheatAddCrowns{.delta = 400});
