@@ -206,12 +206,13 @@ protected:
     /// Taps what leads back, as a player would, until the home screen is on top.
     void FindWayHome() {
         // In the order in which they lead out: a running match is given up before anything else.
-        static const std::array<Target, 13> WaysOut = {"reward-page",
+        static const std::array<Target, 14> WaysOut = {"reward-page",
                                                        "result-page/continue",
                                                        "surrender-popup/confirm",
                                                        "battle-page/surrender",
                                                        "matchmaking-dialog/cancel",
                                                        "answers/accept",
+                                                       "done",
                                                        "close",
                                                        "back",
                                                        "continue",
