@@ -12,8 +12,6 @@
 
 namespace {
 
-using Objects = List<Handle<GameObject>>;
-
 /// Random taps and drags all over the running game, by a seeded generator. The player must always find a way back to
 /// the home screen by pointer. TARNWICK_MONKEY_FRAMES sets the frames for each seed.
 class MonkeyTest : public SessionTest, public testing::WithParamInterface<unsigned> {
@@ -86,7 +84,7 @@ protected:
         } else if (kind < 93) {
             DragBetween(RandomPoint(), RandomPoint(), "a point");
         } else {
-            Remember(Format("waits"));
+            Remember("waits");
             Step(Uniform(30, 240));
         }
         Step(Uniform(1, 20));
@@ -231,7 +229,7 @@ protected:
                 continue;
             }
             const Vec2 point = *way->Locate().Point;
-            Remember(Format("goes home by '{}'", *way));
+            Remember(Format("goes home by {}", *way));
             Press(point);
             Lift(point);
             Advance(0.5);
