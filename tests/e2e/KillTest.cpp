@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,13 +41,16 @@ protected:
         return text;
     }
 
-    /// Saves both files, with one generation more each time, until it is killed.
-    [[noreturn]] void SaveForever() {
+    /// Saves both files, with one generation more each time, until it is killed. Says on `ready` when it has loaded
+    /// them.
+    [[noreturn]] void SaveForever(int ready) {
         alarm(60); // In case the test is gone.
         try {
             Preferences::Open(PreferencesFile());
             Standin::SaveFile profileFile(ProfileFile());
             Standin::Profile& profile = profileFile.Section<Standin::Profile>("profile");
+            if (write(ready, "!", 1) != 1)
+                _exit(4);
             for (int n = std::max(Preferences::GetInt("generation"), profile.gold) + 1;; ++n) {
                 Preferences::SetInt("generation", n);
                 Preferences::SetString("contents", Contents(n));
@@ -96,15 +100,23 @@ TEST_F(KillTest, SavedFilesAreTheOldOrTheNewAfterEveryKill) {
     int preferences = 0, profile = 0, kills = 0, killedWriting = 0;
     for (; kills < Kills && !HasFailure(); ++kills) {
         const int leftoversBefore = Leftovers();
+        int ready[2];
+        ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            SaveForever();
+            SaveForever(ready[1]);
+        // However slowly the machine runs, every kill comes while saving, and the saves get somewhere.
+        close(ready[1]);
+        char signal = 0;
+        const bool isReady = read(ready[0], &signal, 1) == 1;
+        close(ready[0]);
         usleep(std::uniform_int_distribution(0, LongestLifeMicroseconds)(random));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving process ended by itself";
+        ASSERT_TRUE(isReady && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving process ended by itself";
         killedWriting += Leftovers() > leftoversBefore;
 
         SCOPED_TRACE(Format("kill {}", kills));
