@@ -3,8 +3,10 @@
 #include "base/Trackable.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 /// Something to call, with an identity: `{this, &Foo::OnBar}` made twice is the same callback, and so is a plain
 /// function. A lambda equals only copies of its own callback. A callback with a target lapses with that target: calling
@@ -80,4 +82,39 @@ private:
     void* _target = nullptr;
     std::array<void*, 2> _code{};
     std::shared_ptr<void> _closure;
+};
+
+/// Keeps the count of subscriptions that every list of callbacks in the process holds, lapsed ones included until
+/// their list drops them, so that a long run can show that it sheds what it subscribes. A list tells it its size after
+/// each change.
+class SubscriptionTally {
+public:
+    SubscriptionTally() = default;
+    SubscriptionTally(const SubscriptionTally& other) { Set(other._count); }
+    SubscriptionTally& operator=(const SubscriptionTally& other) {
+        Set(other._count);
+        return *this;
+    }
+    /// A moved list leaves an empty one behind.
+    SubscriptionTally(SubscriptionTally&& other) noexcept : _count(std::exchange(other._count, 0)) {}
+    SubscriptionTally& operator=(SubscriptionTally&& other) noexcept {
+        Set(0);
+        _count = std::exchange(other._count, 0);
+        return *this;
+    }
+    ~SubscriptionTally() { Set(0); }
+
+    void Set(std::size_t count) {
+        const auto now = static_cast<long>(count);
+        if (now != _count)
+            Live.fetch_add(now - _count, std::memory_order_relaxed);
+        _count = now;
+    }
+
+    /// Over all lists of the process. Lists are also used on the stand-in's threads, hence the atomic.
+    static long LiveCount() { return Live.load(std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<long> Live{0};
+    long _count = 0;
 };

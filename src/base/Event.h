@@ -17,7 +17,10 @@ public:
     Event& operator=(const Event&) = delete;
 
     /// A handler subscribed twice is called twice.
-    void Subscribe(Handler handler) { Edit().push_back(std::move(handler)); }
+    void Subscribe(Handler handler) {
+        Edit().push_back(std::move(handler));
+        _tally.Set(_list->Handlers.size());
+    }
 
     /// Removes the last equal handler, if there is one.
     void Unsubscribe(const Handler& handler) {
@@ -27,6 +30,7 @@ public:
         const auto last = std::find(handlers.rbegin(), handlers.rend(), handler);
         if (last != handlers.rend())
             handlers.erase(std::next(last).base());
+        _tally.Set(handlers.size());
     }
 
     /// Remove, then add: a repeated set-up never subscribes twice.
@@ -35,7 +39,10 @@ public:
         Subscribe(handler);
     }
 
-    void Clear() { _list.reset(); }
+    void Clear() {
+        _list.reset();
+        _tally.Set(0);
+    }
 
     /// Handlers that have not lapsed.
     int Count() const {
@@ -85,4 +92,5 @@ private:
     }
 
     ListPointer _list;
+    SubscriptionTally _tally;
 };

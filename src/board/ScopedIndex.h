@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "board/Scope.h"
 
 #include <utility>
@@ -11,7 +12,10 @@ namespace HVUtils::Board {
 template <class T>
 class ScopedIndex {
 public:
-    void Add(const Scope& scope, T implementation) { _entries.push_back({scope, std::move(implementation)}); }
+    void Add(const Scope& scope, T implementation) {
+        _entries.push_back({scope, std::move(implementation)});
+        _tally.Set(_entries.size());
+    }
 
     /// Removes every entry of the subscriber, whatever its scope.
     void Remove(const Scope&, const T& implementation) {
@@ -62,11 +66,13 @@ private:
     void Compact() {
         if (_walks == 0 && std::exchange(_hasGaps, false))
             std::erase_if(_entries, [](const Entry& entry) { return !entry.Subscriber; });
+        _tally.Set(_entries.size());
     }
 
     std::vector<Entry> _entries;
     int _walks = 0;
     bool _hasGaps = false;
+    SubscriptionTally _tally;
 };
 
 } // namespace HVUtils::Board

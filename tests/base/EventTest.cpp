@@ -56,4 +56,33 @@ TEST(Event, SurvivesBeingDestroyedByAHandler) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Event, CountsWhatItHoldsUntilItDropsIt) {
+    const long before = SubscriptionTally::LiveCount();
+    std::string calls;
+    {
+        Event<int> event;
+        auto gone = std::make_unique<Listener>(calls, 'g');
+        Listener kept(calls, 'k');
+        event.Subscribe({gone.get(), &Listener::Note});
+        event.Subscribe({&kept, &Listener::Note});
+        EXPECT_EQ(SubscriptionTally::LiveCount() - before, 2);
+
+        gone.reset(); // Lapsed, and still held until the next change.
+        EXPECT_EQ(SubscriptionTally::LiveCount() - before, 2);
+        // A change during a raise copies the handlers, which must not count twice.
+        event.Subscribe([&](int) { event.Subscribe({&kept, &Listener::Shout}); });
+        event.Raise(0);
+        EXPECT_EQ(SubscriptionTally::LiveCount() - before, 3);
+
+        event.Unsubscribe({&kept, &Listener::Shout});
+        EXPECT_EQ(SubscriptionTally::LiveCount() - before, 2);
+    }
+    EXPECT_EQ(SubscriptionTally::LiveCount(), before);
+
+    Event<int> cleared;
+    cleared.Subscribe([](int) {});
+    cleared.Clear();
+    EXPECT_EQ(SubscriptionTally::LiveCount(), before);
+}
+
 } // namespace

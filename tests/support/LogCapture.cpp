@@ -25,3 +25,7 @@ int LogCapture::Take(std::string_view text) {
     _entries.RemoveAll([&](const LogEntry& entry) { return entry.Message.find(text) != std::string::npos; });
     return before - _entries.Count();
 }
+
+void LogCapture::ForgetInformation() {
+    _entries.RemoveAll([](const LogEntry& entry) { return entry.Level == LogLevel::Info; });
+}

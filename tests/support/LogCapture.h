@@ -16,6 +16,9 @@ public:
     /// Marks the lines that contain the text as expected and forgets them. Returns how many there were.
     int Take(std::string_view text);
 
+    /// Forgets the information lines, which a long run would otherwise pile up. Warnings and errors stay to be checked.
+    void ForgetInformation();
+
     const List<LogEntry>& Entries() const { return _entries; }
 
 private:

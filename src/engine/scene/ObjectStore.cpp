@@ -39,3 +39,8 @@ void ObjectStore::DestroyAll() {
         FreeRetired();
     }
 }
+
+void ObjectStore::ForEachLiving(FunctionRef<void(const Object&)> visit) const {
+    for (const auto& [id, object] : _living)
+        visit(*object);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/FunctionRef.h"
 #include "engine/scene/Object.h"
 
 #include <memory>
@@ -28,6 +29,9 @@ public:
     void DestroyAll();
 
     int LiveCount() const { return static_cast<int>(_living.size()); }
+
+    /// Visits what lives, in no particular order. The visit must not create or destroy objects.
+    void ForEachLiving(FunctionRef<void(const Object&)> visit) const;
 
 private:
     void Add(std::unique_ptr<Object> object, const TypeInfo& type);

@@ -19,13 +19,18 @@ public:
         std::erase_if(_entries, [](const Entry& entry) { return !entry.Call; });
         if (std::ranges::find(_entries, listener, &Entry::Call) == _entries.end())
             _entries.push_back({_nextSerial++, std::move(listener)});
+        _tally.Set(_entries.size());
     }
 
     void Remove(const Listener& listener) {
         std::erase_if(_entries, [&](const Entry& entry) { return entry.Call == listener; });
+        _tally.Set(_entries.size());
     }
 
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _tally.Set(0);
+    }
 
     void Invoke(const Args&... args) const {
         // Positions shift when a listener edits the list, so the walk finds its place again by serial number.
@@ -47,6 +52,7 @@ private:
 
     std::vector<Entry> _entries;
     std::uint64_t _nextSerial = 0;
+    SubscriptionTally _tally;
 };
 
 } // namespace HVUtils::Events
