@@ -37,9 +37,12 @@ TEST_F(UtilsTest, ConditionsCompareNamedNumbersAndHoldWhenTheyCannotBeRead) {
 
 TEST_F(UtilsTest, CountdownsDropTheirLeadingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}};
+        {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}, {3600, "1h 00m"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(seconds)), text);
+    const Conventions::TimeUnits russian{"д", "ч", "м", "с"};
+    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(86700), russian), "1д 00ч 05м");
+    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(7), russian), "7с");
 }
 
 TEST_F(UtilsTest, LongPreferencesKeepTheirWholeRange) {

@@ -1,9 +1,22 @@
 #include "flow/nodes/RemainingTimerNode.h"
 
+#include "engine/text/Localization.h"
 #include "framework/utils/DateTimeUtils.h"
 #include "toolkit/utils/Conventions.h"
 
 namespace Nodes {
+
+namespace {
+
+/// From the table `Time`, in the language shown; the short English ones without it.
+Conventions::TimeUnits ShownUnits() {
+    const Handle<Engine::StringTable> table = Engine::StringTable::Find("Time");
+    if (!table)
+        return {};
+    return {table->Text("days"), table->Text("hours"), table->Text("minutes"), table->Text("seconds")};
+}
+
+} // namespace
 
 void RemainingTimerNode::Describe(TypeBuilder<RemainingTimerNode>& type) {
     type.Field("RemainingText", &RemainingTimerNode::RemainingText);
@@ -30,7 +43,7 @@ Task<> RemainingTimerNode::CountDown(Board::Scope scope, double end, Cancellatio
     Completed.Deactivate(scope);
     for (;;) {
         const auto remaining = HVUtils::DateTimeUtils::RemainingUntilServerTimestamp(end);
-        RemainingText.Activate(scope, Conventions::TimespanToString(remaining));
+        RemainingText.Activate(scope, Conventions::TimespanToString(remaining, ShownUnits()));
         const double seconds = remaining.count();
         if (seconds < 0)
             break;

@@ -3,10 +3,14 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 
-std::string Conventions::TimespanToString(std::chrono::duration<double> span) {
+std::string Conventions::TimespanToString(std::chrono::duration<double> span, const TimeUnits& units) {
     const auto seconds = Math::Saturate<std::int64_t>(span.count());
     if (seconds < 60)
-        return Format("{}s", std::abs(seconds % 60));
-    const std::string text = Format("{}d {:02}h {:02}m", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60);
-    return text.substr(text.find_first_not_of(" dhm0"));
+        return Format("{}{}", std::abs(seconds % 60), units.Seconds);
+    const auto days = seconds / 86400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
+    if (days > 0)
+        return Format("{}{} {:02}{} {:02}{}", days, units.Days, hours, units.Hours, minutes, units.Minutes);
+    if (hours > 0)
+        return Format("{}{} {:02}{}", hours, units.Hours, minutes, units.Minutes);
+    return Format("{}{}", minutes, units.Minutes);
 }
