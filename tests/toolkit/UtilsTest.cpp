@@ -38,7 +38,7 @@ TEST_F(UtilsTest, ConditionsCompareNamedNumbersAndHoldWhenTheyCannotBeRead) {
 
 TEST_F(UtilsTest, CountdownsDropTheirLeadingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}};
+        {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}, {3600, "1h 00m"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(seconds)), text);
 

@@ -2,14 +2,37 @@
 
 #include "engine/Core.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tutorial {
 
-/// A pointing hand. Its position is that of the finger's tip.
+/// A pointing hand. Its position is that of the finger's tip. Near the right edge of its parent the glove would leave
+/// the screen, so there `Side` is mirrored and the hand points from the left.
 class UIHand final : public Component {
 public:
-    void MoveToPosition(Vec3 position) { GetTransform().SetPosition(position); }
+    static void Describe(TypeBuilder<UIHand>& type) {
+        type.Field("Side", &UIHand::Side);
+        type.Field("Reach", &UIHand::Reach);
+    }
+
+    void MoveToPosition(Vec3 position) {
+        GetTransform().SetPosition(position);
+        if (!Side)
+            return;
+        const Handle<Transform> parent = GetTransform().Parent();
+        const Engine::RectTransform* area = parent ? Engine::RectTransform::From(*parent) : nullptr;
+        if (!area)
+            return;
+        const bool mirrored = area->ScreenToLocal(Vec2(position)).x > area->LocalRect().Max().x - Reach;
+        const Vec3 scale = Side->LocalScale();
+        Side->SetLocalScale(Vec3(mirrored ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z));
+    }
     void Destroy() { ::Destroy(Handle<GameObject>(GetGameObject())); }
+
+    /// Turned over near the right edge.
+    Handle<Transform> Side;
+    /// How far the glove reaches to the right of the tip.
+    float Reach = 200;
 };
 
 /// The parent of the hands.
