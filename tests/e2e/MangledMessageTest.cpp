@@ -1,0 +1,190 @@
+#include "support/MatchTest.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Payload = std::vector<std::uint8_t>;
+
+/// Bends what the server sends, from a seed. While it is on, a message may have a byte flipped, put in or taken out,
+/// be cut short, be sent twice, wait behind the next one, or bring along one of the messages that went before.
+class Mangler {
+public:
+    explicit Mangler(std::uint32_t seed) : _random(seed) {}
+
+    std::vector<Payload> operator()(Payload payload) {
+        if (_seen.size() < MostKept)
+            _seen.push_back(payload);
+        else
+            _seen[Draw(MostKept)] = payload;
+        if (!IsOn)
+            return {std::move(payload)};
+
+        std::vector<Payload> out;
+        if (_held)
+            out.push_back(*std::exchange(_held, std::nullopt));
+        ++Mangled;
+        switch (Draw(9)) {
+        case 0: // Flip a bit.
+            if (!payload.empty())
+                payload[Draw(payload.size())] ^= static_cast<std::uint8_t>(1u << Draw(8));
+            break;
+        case 1: // Put a byte in.
+            payload.insert(payload.begin() + static_cast<std::ptrdiff_t>(Draw(payload.size() + 1)),
+                           static_cast<std::uint8_t>(_random()));
+            break;
+        case 2: // Take one out.
+            if (!payload.empty())
+                payload.erase(payload.begin() + static_cast<std::ptrdiff_t>(Draw(payload.size())));
+            break;
+        case 3: // Cut it short.
+            payload.resize(Draw(payload.size() + 1));
+            break;
+        case 4: // Twice.
+            out.push_back(payload);
+            break;
+        case 5: // Behind the next.
+            _held = std::move(payload);
+            return out;
+        case 6: // With an old one.
+            out.push_back(_seen[Draw(_seen.size())]);
+            break;
+        default: // As it is.
+            --Mangled;
+            break;
+        }
+        out.push_back(std::move(payload));
+        return out;
+    }
+
+    /// Has the server send one of the messages that it sent before, mangled or not.
+    Payload Replay() { return _seen[Draw(_seen.size())]; }
+
+    bool IsOn = false;
+    int Mangled = 0;
+
+private:
+    static constexpr std::size_t MostKept = 400;
+
+    std::size_t Draw(std::size_t below) { return _random() % below; }
+
+    std::mt19937 _random;
+    std::vector<Payload> _seen;
+    std::optional<Payload> _held;
+};
+
+/// Ends the process, naming the seed, if the test is still running after `seconds`: a hang is a failure, not a wait.
+class Watchdog {
+public:
+    Watchdog(std::uint32_t seed, int seconds)
+        : _thread([this, seed, seconds] {
+              std::unique_lock lock(_mutex);
+              if (!_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return _isDone; })) {
+                  std::cerr << "Hung with seed " << seed << " after " << seconds << " s" << std::endl;
+                  std::abort();
+              }
+          }) {}
+
+    ~Watchdog() {
+        {
+            std::lock_guard lock(_mutex);
+            _isDone = true;
+        }
+        _done.notify_one();
+        _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _isDone = false;
+    std::thread _thread;
+};
+
+/// How many seeds to try: TARNWICK_FAULT_SEEDS, or a few in every run.
+int SeedCount() {
+    const char* count = std::getenv("TARNWICK_FAULT_SEEDS");
+    return count ? std::max(1, std::atoi(count)) : 2;
+}
+
+class MangledMessageTest : public MatchTest, public testing::WithParamInterface<int> {
+protected:
+    std::uint32_t Seed() const { return static_cast<std::uint32_t>(GetParam()); }
+
+    void PrepareServer(Standin::Server& server) override {
+        server.Seed(Seed());
+        server.Rigging().Tamper = [this](Payload payload) { return Mangling(std::move(payload)); };
+    }
+
+    /// Mangles for a while, mixing in old messages at every frame.
+    void Mangle(double seconds) {
+        Mangling.IsOn = true;
+        for (double passed = 0; passed < seconds; passed += FrameSeconds) {
+            if (Server().HasPlayer())
+                Server().Player().SendPayload(Mangling.Replay());
+            Step();
+        }
+        Mangling.IsOn = false;
+    }
+
+    /// Cuts the link, and waits until the game has logged in again, tapping through any problem that it shows.
+    void LogInAgain() {
+        Server().CutLinks();
+        for (int attempt = 0; attempt < 5 && TopScreen() != "HomeScreen"; ++attempt) {
+            Advance(3);
+            if (IsVisible("problem/retry"))
+                Tap("problem/retry");
+            Advance(2);
+        }
+        WaitForScreen("HomeScreen");
+        Advance(1);
+    }
+
+    Mangler Mangling{Seed()};
+};
+
+TEST_P(MangledMessageTest, TheGameOutlivesThemInTheMenuAndInBattle) {
+    SCOPED_TRACE(Format("seed {}", Seed()));
+    const Watchdog watchdog(Seed(), 300);
+    StartAtMenu();
+
+    StartMatch();
+    Mangle(2);
+    LogInAgain();
+
+    StartMatch();
+    PlaceCards();
+    StartBattle();
+    Advance(2);
+    Mangle(8);
+    LogInAgain();
+
+    Mangle(3);
+    Server().CutLinks(); // So that the next login is mangled too.
+    Mangle(4);
+    LogInAgain();
+    const int bad = Logged.Take("");
+    EXPECT_GT(Mangling.Mangled, 200);
+    EXPECT_GT(bad, 20) << "bad payloads are logged";
+
+    // All is well again.
+    OpenTab("shop");
+    WaitForScreen("ShopScreen");
+    OpenTab("home");
+    StartMatch();
+    EXPECT_THAT(TextOf("build-bar/counter"), testing::HasSubstr("0/3"));
+    PlaceCards();
+    StartBattle();
+    FightRound();
+    WaitForNextRound();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MangledMessageTest, testing::Range(1, SeedCount() + 1),
+                         [](const testing::TestParamInfo<int>& info) { return Format("Seed{}", info.param); });
+
+} // namespace
