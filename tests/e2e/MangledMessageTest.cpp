@@ -109,7 +109,7 @@ private:
 /// How many seeds to try: TARNWICK_FAULT_SEEDS, or a few in every run.
 int SeedCount() {
     const char* count = std::getenv("TARNWICK_FAULT_SEEDS");
-    return count ? std::max(1, std::atoi(count)) : 2;
+    return count ? std::max(1, std::atoi(count)) : 3;
 }
 
 class MangledMessageTest : public MatchTest, public testing::WithParamInterface<int> {
@@ -132,16 +132,17 @@ protected:
         Mangling.IsOn = false;
     }
 
-    /// Cuts the link, and waits until the game has logged in again, tapping through any problem that it shows.
+    /// Cuts the link, and waits until the game has logged in anew, tapping through any problem that it shows.
     void LogInAgain() {
         Server().CutLinks();
-        for (int attempt = 0; attempt < 5 && TopScreen() != "HomeScreen"; ++attempt) {
+        const auto isBack = [&] { return Server().HasPlayer() && TopScreen() == "HomeScreen"; };
+        for (int attempt = 0; attempt < 5 && !isBack(); ++attempt) {
             Advance(3);
             if (IsVisible("problem/retry"))
                 Tap("problem/retry");
             Advance(2);
         }
-        WaitForScreen("HomeScreen");
+        WaitUntil(isBack);
         Advance(1);
     }
 
@@ -173,6 +174,9 @@ TEST_P(MangledMessageTest, TheGameOutlivesThemInTheMenuAndInBattle) {
     EXPECT_GT(bad, 20) << "bad payloads are logged";
 
     // All is well again.
+    const Standin::Profile& profile = Server().Player().Profile();
+    EXPECT_EQ(TextOf("top-bar/gold"), Format("{}", profile.gold));
+    EXPECT_EQ(TextOf("top-bar/name"), profile.name);
     OpenTab("shop");
     WaitForScreen("ShopScreen");
     OpenTab("home");
