@@ -12,7 +12,8 @@ namespace {
 using Payload = std::vector<std::uint8_t>;
 
 /// Bends what the server sends, from a seed. While it is on, a message may have a byte flipped, put in or taken out,
-/// be cut short, be sent twice, wait behind the next one, or bring along one of the messages that went before.
+/// be cut short, be sent twice, wait behind the next one, or bring along one of the messages that went before. No
+/// message is left empty: the game ends a link that frames one, and the point is to keep it up.
 class Mangler {
 public:
     explicit Mangler(std::uint32_t seed) : _random(seed) {}
@@ -39,11 +40,11 @@ public:
                            static_cast<std::uint8_t>(_random()));
             break;
         case 2: // Take one out.
-            if (!payload.empty())
+            if (payload.size() > 1)
                 payload.erase(payload.begin() + static_cast<std::ptrdiff_t>(Draw(payload.size())));
             break;
         case 3: // Cut it short.
-            payload.resize(Draw(payload.size() + 1));
+            payload.resize(1 + Draw(payload.size()));
             break;
         case 4: // Twice.
             out.push_back(payload);
