@@ -11,9 +11,20 @@ namespace {
 
 using Payload = std::vector<std::uint8_t>;
 
-/// Bends what the server sends, from a seed. While it is on, a message may have a byte flipped, put in or taken out,
-/// be cut short, be sent twice, wait behind the next one, or bring along one of the messages that went before. No
-/// message is left empty: the game ends a link that frames one, and the point is to keep it up.
+/// Floats that are not a number, infinite or huge, and the longest varints.
+const std::vector<std::uint8_t> AwkwardNumbers[] = {
+    {0x00, 0x00, 0xc0, 0x7f},
+    {0x00, 0x00, 0x80, 0x7f},
+    {0x00, 0x00, 0x80, 0xff},
+    {0xff, 0xff, 0x7f, 0x7f},
+    {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01},
+    {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
+};
+
+/// Bends what the server sends, from a seed. While it is on, a message may have a bit flipped, a byte put in or taken
+/// out, an awkward number written over it, be cut short, be sent twice, wait behind the next one, or bring along one
+/// of the messages that went before. No message is left empty: the game ends a link that frames one, and the point is
+/// to keep it up.
 class Mangler {
 public:
     explicit Mangler(std::uint32_t seed) : _random(seed) {}
@@ -30,7 +41,7 @@ public:
         if (_held)
             out.push_back(*std::exchange(_held, std::nullopt));
         ++Mangled;
-        switch (Draw(9)) {
+        switch (Draw(10)) {
         case 0: // Flip a bit.
             if (!payload.empty())
                 payload[Draw(payload.size())] ^= static_cast<std::uint8_t>(1u << Draw(8));
@@ -52,7 +63,14 @@ public:
         case 5: // Behind the next.
             _held = std::move(payload);
             return out;
-        case 6: // With an old one.
+        case 6: { // An awkward number over what was there.
+            const std::vector<std::uint8_t>& number = AwkwardNumbers[Draw(std::size(AwkwardNumbers))];
+            const std::size_t at = Draw(payload.size());
+            for (std::size_t i = 0; i < number.size() && at + i < payload.size(); ++i)
+                payload[at + i] = number[i];
+            break;
+        }
+        case 7: // With an old one.
             out.push_back(_seen[Draw(_seen.size())]);
             break;
         default: // As it is.
