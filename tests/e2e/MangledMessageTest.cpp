@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -30,12 +31,14 @@ public:
     explicit Mangler(std::uint32_t seed) : _random(seed) {}
 
     std::vector<Payload> operator()(Payload payload) {
-        if (_seen.size() < MostKept)
-            _seen.push_back(payload);
-        else
-            _seen[Draw(MostKept)] = payload;
-        if (!IsOn)
+        if (!IsOn) {
+            std::vector<Payload>& kept = _seen[payload[0]];
+            if (kept.size() < MostKeptOfAType)
+                kept.push_back(payload);
+            else
+                kept[Draw(MostKeptOfAType)] = payload;
             return {std::move(payload)};
+        }
 
         std::vector<Payload> out;
         if (_held)
@@ -71,7 +74,7 @@ public:
             break;
         }
         case 7: // With an old one.
-            out.push_back(_seen[Draw(_seen.size())]);
+            out.push_back(Replay());
             break;
         default: // As it is.
             --Mangled;
@@ -81,19 +84,24 @@ public:
         return out;
     }
 
-    /// Has the server send one of the messages that it sent before, mangled or not.
-    Payload Replay() { return _seen[Draw(_seen.size())]; }
+    /// One of the messages that went before, of a type drawn evenly.
+    const Payload& Replay() {
+        auto type = _seen.begin();
+        std::advance(type, static_cast<std::ptrdiff_t>(Draw(_seen.size())));
+        return type->second[Draw(type->second.size())];
+    }
 
     bool IsOn = false;
     int Mangled = 0;
 
 private:
-    static constexpr std::size_t MostKept = 400;
+    static constexpr std::size_t MostKeptOfAType = 8;
 
     std::size_t Draw(std::size_t below) { return _random() % below; }
 
     std::mt19937 _random;
-    std::vector<Payload> _seen;
+    /// What went out while it was off, by the first byte, which is the type of most messages.
+    std::map<std::uint8_t, std::vector<Payload>> _seen;
     std::optional<Payload> _held;
 };
 
@@ -140,25 +148,31 @@ protected:
         server.Rigging().Tamper = [this](Payload payload) { return Mangling(std::move(payload)); };
     }
 
-    /// Mangles for a while, mixing in old messages at every frame.
+    /// Mangles for a while, and has the server send an old message at every other frame.
     void Mangle(double seconds) {
         Mangling.IsOn = true;
+        int frame = 0;
         for (double passed = 0; passed < seconds; passed += FrameSeconds) {
-            if (Server().HasPlayer())
+            if (Server().HasPlayer() && (frame++ % 2) == 0)
                 Server().Player().SendPayload(Mangling.Replay());
             Step();
         }
         Mangling.IsOn = false;
     }
 
-    /// Cuts the link, and waits until the game has logged in anew, tapping through any problem that it shows.
+    /// Cuts the link, and waits until the game has logged in anew, going through any problem, result or reward that
+    /// it shows.
     void LogInAgain() {
         Server().CutLinks();
         const auto isBack = [&] { return Server().HasPlayer() && TopScreen() == "HomeScreen"; };
-        for (int attempt = 0; attempt < 5 && !isBack(); ++attempt) {
+        for (int attempt = 0; attempt < 8 && !isBack(); ++attempt) {
             Advance(3);
             if (IsVisible("problem/retry"))
                 Tap("problem/retry");
+            else if (IsVisible("result-page/continue"))
+                Tap("result-page/continue");
+            else if (IsVisible("reward-page"))
+                TakeRewards();
             Advance(2);
         }
         WaitUntil(isBack);
@@ -172,6 +186,8 @@ TEST_P(MangledMessageTest, TheGameOutlivesThemInTheMenuAndInBattle) {
     SCOPED_TRACE(Format("seed {}", Seed()));
     const Watchdog watchdog(Seed(), 300);
     StartAtMenu();
+    WinMatch(); // So that there are results and rewards to send again.
+    TakeRewards();
 
     StartMatch();
     Mangle(2);
