@@ -65,7 +65,9 @@ const Cut Cuts[] = {
     {"Battle", LoginFault::None, &LinkCutTest::Fight, &Standin::Server::CutLinks},
     {"Result", LoginFault::None, &LinkCutTest::Lose, &Standin::Server::CutLinks},
     {"RestartInMenu", LoginFault::None, &LinkCutTest::StayInMenu, &Standin::Server::Start},
+    {"RestartInMatchmaking", LoginFault::None, &LinkCutTest::Search, &Standin::Server::Start},
     {"RestartInBattle", LoginFault::None, &LinkCutTest::Fight, &Standin::Server::Start},
+    {"RestartAtResult", LoginFault::None, &LinkCutTest::Lose, &Standin::Server::Start},
 };
 
 TEST_P(LinkCutTest, ThePlayerIsToldAndGetsBackToAWorkingMenu) {
