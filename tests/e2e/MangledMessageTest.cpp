@@ -204,9 +204,11 @@ TEST_P(MangledMessageTest, TheGameOutlivesThemInTheMenuAndInBattle) {
     Server().CutLinks(); // So that the next login is mangled too.
     Mangle(4);
     LogInAgain();
-    const int bad = Logged.Take("");
+    const auto bad =
+        std::ranges::count_if(Logged.Entries(), [](const LogEntry& e) { return e.Level != LogLevel::Info; });
     EXPECT_GT(Mangling.Mangled, 200);
     EXPECT_GT(bad, 20) << "bad payloads are logged";
+    Logged.Take("");
 
     // All is well again.
     const Standin::Profile& profile = Server().Player().Profile();
