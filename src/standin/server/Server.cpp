@@ -90,7 +90,7 @@ void Server::Poll() {
         return;
     const double now = _world.Clock.Monotonic();
     while (std::unique_ptr<Link> link = _listener->Accept())
-        if (_visitors.size() < MaxVisitors)
+        if (_visitors.size() < MaxVisitors && _fault != LoginFault::DropLinks)
             _visitors.push_back({std::move(link), now + SecondsToLogIn});
 
     for (Visitor& visitor : _visitors) {

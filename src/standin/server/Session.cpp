@@ -125,7 +125,11 @@ void Session::AnnounceMatchEnded(MatchResult& result) {
 
 void Session::SendPayload(ByteSegment payload) {
     const Rigging& rigging = _world.Rigging;
-    _link->Send(payload, _world.Clock.Monotonic() + rigging.Delay + _jitter.Between(0.0f, rigging.Jitter));
+    const double due = _world.Clock.Monotonic() + rigging.Delay + _jitter.Between(0.0f, rigging.Jitter);
+    if (!rigging.Tamper)
+        return _link->Send(payload, due);
+    for (const Payload& each : rigging.Tamper(Payload(payload.begin(), payload.end())))
+        _link->Send(each, due);
 }
 
 void Session::SendIfChanged(std::type_index type, ByteSegment payload) {

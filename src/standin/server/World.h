@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Standin {
 
@@ -20,6 +21,8 @@ struct Rigging {
     float Jitter = 0;
     /// Called at each login, before anything is sent.
     std::function<void(Profile&)> PrepareProfile;
+    /// Given each message that a session sends, returns what goes out in its place, in that order.
+    std::function<std::vector<std::vector<uint8_t>>(std::vector<uint8_t>)> Tamper;
     int64_t LastRemoteConfigUpdate = 0;
 };
 
