@@ -1,6 +1,7 @@
 #include "board/binding/Variable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -142,6 +143,28 @@ TEST_F(ControllerTest, BindingsFollowTheirVariables) {
     Assets::Get<HVUtils::Binding::IntVariable>("count")->SetValue(3);
     EXPECT_EQ(shown(), "---");
     EXPECT_EQ(Find<Label>("it")->Text(), "3");
+}
+
+TEST_F(ControllerTest, AClickFlipsABoolThatShowsATarget) {
+    Show("Button: {}, UIToggleBoolOnClick: { Variable: flag }, "
+         "ActivateObjectIfBoolToggled: { Variable: flag, TargetObject: ^lit }, children: { lit: {}, "
+         "price: { Label: {}, UITextFromFloatVariable: { Value: { Variable: price }, Format: F1 } }, "
+         "who: { Label: {}, UITextFromStringVariable: { Value: { Variable: name } } } }",
+         "flag: { type: BoolVariable }, price: { type: FloatVariable, InitialValue: 2.25 }, "
+         "name: { type: StringVariable, InitialValue: Bob }");
+    EXPECT_FALSE(Scene::Find("lit"));
+    Find<Button>("it")->Clicked.Raise();
+    EXPECT_TRUE(Scene::Find("lit"));
+    EXPECT_TRUE(Assets::Get<HVUtils::Binding::BoolVariable>("flag")->Value());
+    Find<Button>("it")->Clicked.Raise();
+    EXPECT_FALSE(Scene::Find("lit"));
+
+    EXPECT_EQ(Find<Label>("price")->Text(), "2.2");
+    EXPECT_EQ(Find<Label>("who")->Text(), "Bob");
+    Assets::Get<HVUtils::Binding::FloatVariable>("price")->SetValue(10.5f);
+    Assets::Get<HVUtils::Binding::StringVariable>("name")->SetValue("Ann");
+    EXPECT_EQ(Find<Label>("price")->Text(), "10.5");
+    EXPECT_EQ(Find<Label>("who")->Text(), "Ann");
 }
 
 } // namespace

@@ -114,6 +114,7 @@ TEST_F(DataNodeTest, VariablesCarryValuesBetweenBoards) {
         set-count: { type: IntVariableSetterNode, Variable: count }
         set-name: { type: StringVariableSetterNode, Variable: name }
         flip: { type: BoolVariableToggleNode, Variable: flag }
+        set-flag: { type: BoolVariableSetterNode, Variable: flag }
         seen:
           type: ProbeNode
           From:
@@ -129,6 +130,8 @@ TEST_F(DataNodeTest, VariablesCarryValuesBetweenBoards) {
     EXPECT_EQ(Off("set-name"), "seen+");
     EXPECT_EQ(On("flip"), "seen+");
     EXPECT_EQ(On("flip"), "seen-");
+    EXPECT_EQ(On("set-flag", true), "seen+");
+    EXPECT_EQ(Off("set-flag"), "seen-");
     EXPECT_EQ(Assets::FindObject("count")->ToString(), "(IntVariable) 0");
 }
 
