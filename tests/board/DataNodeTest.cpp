@@ -135,4 +135,15 @@ TEST_F(DataNodeTest, VariablesCarryValuesBetweenBoards) {
     EXPECT_EQ(Assets::FindObject("count")->ToString(), "(IntVariable) 0");
 }
 
+TEST_F(DataNodeTest, ConstantsNameAssets) {
+    ASSERT_EQ(TryLoad({{"icons/lock.svg"}, {"icons/help.svg"}}), "");
+    Start(R"(
+        card: { type: Template }
+        seen:
+          type: ProbeNode
+          From: [{ type: PrefabConstantNode, Value: card }, { type: SpriteArrayNode, Value: [icons/lock, icons/help] }]
+    )");
+    EXPECT_EQ(Trace(), "seen=card seen=List<Handle<Sprite> >");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/debugger/Debugger.h"
 #include "framework/debugger/DebuggerComponent.h"
 #include "framework/debugger/widgets/ValueWidgets.h"
+#include "framework/events/GameEvent.h"
 #include "framework/sounds/SoundManager.h"
 #include "support/BoardTest.h"
 
@@ -28,20 +29,28 @@ TEST_F(ServiceNodeTest, GameEventsArriveAsGlobalPulses) {
     Start(R"(
         ping: { type: GameEvent }
         word: { type: StringGameEvent }
+        picked: { type: GameObjectGameEvent }
+        scene: { type: Template, children: { it: {} } }
         raise-ping: { type: GameEventRaiserNode, Event: ping }
         raise-word: { type: StringGameEventRaiserNode, Event: word }
         seen:
           type: ProbeNode
-          From: [{ type: GameEventListenerNode, Event: ping }, { type: StringGameEventListenerNode, Event: word }]
+          From:
+            - { type: GameEventListenerNode, Event: ping }
+            - { type: StringGameEventListenerNode, Event: word }
+            - { type: GameObjectGameEventListenerNode, Event: picked }
     )");
     EXPECT_EQ(On("raise-ping", {}, ScopeOf({1})), "seen+ seen-");
     EXPECT_EQ(On("raise-word", "hi"), "seen=hi seen-");
     EXPECT_THROW(On("raise-word", 1), CastError);
+    Assets::Get<HVUtils::Events::GameObjectGameEvent>("picked")->Invoke(Scene::Find("it"));
+    EXPECT_EQ(Trace(), "seen=scene/it seen-");
 }
 
 TEST_F(ServiceNodeTest, DebuggerNodesFillTheirEntries) {
     StartProbed("{ type: DebuggerButtonNode, Path: Board/Go }", R"(
 log: { type: DebuggerLogNode, Path: Board/Log }
+monitor: { type: DebugMonitorNode }
 text: { type: DebuggerStringNode, Path: Board/Text })");
     WidgetAt<Widgets::ActionWidget>("Board/Go")->DoAction();
     EXPECT_EQ(Trace(), "Output+ Output-");
@@ -52,6 +61,8 @@ text: { type: DebuggerStringNode, Path: Board/Text })");
     for (const auto& message : WidgetAt<HVUtils::Debugger::DebuggerLogHandler>("Board/Log")->Messages())
         lines.push_back(message.Text);
     EXPECT_THAT(lines, testing::ElementsAre("GLOBAL/2 5", "GLOBAL "));
+    // A monitor only shows in the editor what reaches it.
+    EXPECT_EQ(On("monitor", 5), "");
 
     On("text", 7);
     EXPECT_EQ(WidgetAt<Widgets::StringWidget>("Board/Text")->Text(), "7");
