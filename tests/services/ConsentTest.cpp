@@ -71,6 +71,20 @@ TEST_F(ConsentTest, AFailedRequestStillEndsWithAResult) {
     EXPECT_EQ(Logged.Take("cannot be reached"), 1);
 }
 
+TEST_F(ConsentTest, GivingConsentAsksAgainAfterAFailure) {
+    Rigging().Fails = true;
+    StartProbed("{ type: ConsentStatusNode, Service: service }",
+                "service: { type: ConsentService }\ngive: { type: GiveConsentNode, Service: service }");
+    Step(10);
+    EXPECT_EQ(Trace(), "HasConsent=Unknown NotRequired- CanRequestAds-");
+    EXPECT_EQ(Logged.Take("cannot be reached"), 1);
+    Rigging().Fails = false;
+    LocalConsent::Store(LocalConsent::AllPurposes);
+    On("give");
+    Step(10);
+    EXPECT_EQ(Trace(), "HasConsent=Obtained NotRequired- CanRequestAds+");
+}
+
 TEST_F(ConsentTest, BuiltInAnalyticsGoOffWithDataCollection) {
     Analytics::VelmorAnalyticsSetup::Setup();
     EXPECT_TRUE(Sdk::Get<Sdk::EngineAnalytics>()->Enabled);

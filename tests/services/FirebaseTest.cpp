@@ -38,6 +38,16 @@ TEST_F(FirebaseTest, AFailedCheckEndsAndTheNextTriesAgain) {
     EXPECT_EQ(On("node"), "");
 }
 
+TEST_F(FirebaseTest, AGameCenterCredentialSignsInThoughThereIsNoLocalPlayer) {
+    StartProbed("{ type: GameCenterFirebaseAuthNode }", "player: { type: GameCenterNode, Active: seen }\n"
+                                                        "seen: { type: ProbeNode }");
+    On("node");
+    On("player");
+    Step(2);
+    EXPECT_EQ(Trace(), "");
+    ASSERT_TRUE(Auth().CurrentUser());
+}
+
 TEST_F(FirebaseTest, TheUserIsMirroredOnceForEachChange) {
     StartProbed("{ type: FirebaseAuthNode }");
     On("node.FirebaseReady");

@@ -25,6 +25,13 @@ TEST_F(StoreTest, AReviewFlowReportsItsEndOrItsError) {
     EXPECT_EQ(Logged.Take("PlayStoreNotFound"), 1);
 }
 
+TEST_F(StoreTest, TheAppStoreFlowDoesNothingHere) {
+    StartProbed("{ type: AppStoreFeedbackRequestNode }");
+    On("node");
+    Step(3);
+    EXPECT_EQ(Trace(), "");
+}
+
 TEST_F(StoreTest, AReviewIsDueAgainAfterThirtyDays) {
     using namespace Integration::Review::FeedbackStatusOnDevice;
     EXPECT_TRUE(ShouldAskForFeedback());
