@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/GameEvent.h"
+#include "framework/sounds/SoundComponents.h"
 #include "framework/sounds/SoundManager.h"
 #include "framework/sounds/loudness/Loudness.h"
 #include "support/EngineTest.h"
@@ -34,6 +35,7 @@ scene:
   children:
     unit: {}
     bell: { active: false, PlaySoundOnEnable: { Sound: beep }, PlaySoundOnStart: { Sound: beep } }
+    trimmer: { SoundTrimmerTest: { Asset: hum, NextAsset: beep } }
 )";
 
 constexpr float Inaudible = 1e-3f;
@@ -194,6 +196,17 @@ TEST_F(SoundTest, ComponentsPlayOnEveryEnableButOnlyOneStart) {
         Step();
     }
     EXPECT_EQ(SourceCount(), 3);
+}
+
+TEST_F(SoundTest, ATrimmerTriesOutALoopAndWhatFollowsIt) {
+    const auto trimmer = Scene::Find("trimmer")->GetComponent<SoundTrimmerTest>();
+    trimmer->PlaySound();
+    Step();
+    ASSERT_EQ(SourceCount(), 1);
+    EXPECT_TRUE(SoundManager::Instance()->GetComponentInChildren<AudioSource>()->Loop);
+    trimmer->PlayNextAssetSound();
+    Step();
+    EXPECT_EQ(SourceCount(), 2);
 }
 
 TEST_F(SoundTest, RecipesWithMistakesAreRefused) {
