@@ -78,7 +78,6 @@ std::set<std::string, std::less<>> NamesInTests(const fs::path& folder) {
 /// Types that still want a test of their own. Take a name out once a test or the data uses it.
 const std::set<std::string, std::less<>> Untested = {
     "DebuggerController",
-    "UICardViewBinder",
 };
 
 } // namespace

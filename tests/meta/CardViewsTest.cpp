@@ -72,6 +72,25 @@ scene:
     EXPECT_EQ(Shown(view), "glow");
 }
 
+TEST_F(CardViewsTest, ABinderPassesItsCardToTheOtherViewsOfItsObject) {
+    Start(R"(
+scene:
+  type: Template
+  UICardViewBinder: {}
+  UICardInteractionView: { SelectedState: ^glow }
+  children: { glow: {} }
+)");
+    auto& binder = *Find<UICardViewBinder>("scene");
+    const auto& view = *Find<UICardInteractionView>("scene");
+    const auto card = CardOf({});
+    binder.BindModel(card);
+    card->SetState(CardState::Selected);
+    EXPECT_EQ(Shown(view), "glow");
+    binder.UnbindModel();
+    card->SetState(CardState::Default);
+    EXPECT_EQ(Shown(view), "glow");
+}
+
 TEST_F(CardViewsTest, AListMakesCardsAndTracksWhichAreSelected) {
     Start(R"(
 card:
