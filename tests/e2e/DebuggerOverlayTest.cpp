@@ -88,11 +88,16 @@ TEST_F(DebuggerOverlayTest, APointerExpandsEntriesForGoodAndPressesButtons) {
 
 TEST_F(DebuggerOverlayTest, SixFingersToggleItOnceAndTheWheelStopsAtTheTop) {
     Start();
-    for (int finger = 0; finger < 6; ++finger)
+    const int fingers = Overlay().GetComponent<Debugger::DebuggerController>()->TouchCountToOpen;
+    ASSERT_EQ(fingers, 6);
+    for (int finger = 0; finger < fingers - 1; ++finger)
         Devices::FingerDown(finger, Vec2(5, 5));
     Step(10);
+    EXPECT_FALSE(Overlay().IsEnabled());
+    Devices::FingerDown(fingers - 1, Vec2(5, 5));
+    Step(10);
     ASSERT_TRUE(Overlay().IsEnabled());
-    for (int finger = 0; finger < 6; ++finger)
+    for (int finger = 0; finger < fingers; ++finger)
         Devices::FingerUp(finger, Vec2(5, 5));
 
     Scroll(Vec2(5, 5), {0, -2});

@@ -75,11 +75,6 @@ std::set<std::string, std::less<>> NamesInTests(const fs::path& folder) {
     return names;
 }
 
-/// Types that still want a test of their own. Take a name out once a test or the data uses it.
-const std::set<std::string, std::less<>> Untested = {
-    "DebuggerController",
-};
-
 } // namespace
 
 using TypeUseTest = EngineTest;
@@ -115,18 +110,14 @@ TEST_F(TypeUseTest, EveryTypeIsUsedByTheDataOrNamedByATest) {
     }
 
     std::vector<std::string> unused;
-    std::vector<std::string> nowUsed;
     int made = 0;
     for (const auto& [name, type] : Types().Types()) {
         if (!type->Create)
             continue;
         ++made;
-        if (!seen.contains(type) && !Untested.contains(name))
+        if (!seen.contains(type))
             unused.push_back(name);
-        if (seen.contains(type) && Untested.contains(name))
-            nowUsed.push_back(name);
     }
     EXPECT_GT(made, 100);
     EXPECT_THAT(unused, testing::IsEmpty()) << "neither used by data/ nor named in tests/";
-    EXPECT_THAT(nowUsed, testing::IsEmpty()) << "used or tested now: take them out of the list";
 }
