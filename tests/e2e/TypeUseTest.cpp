@@ -26,7 +26,7 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-/// Calls `word(name, at, end)` for each identifier in the text.
+/// Calls `word(name, end)` for each identifier in the text.
 template <class F>
 void ForEachWord(const std::string& text, F word) {
     for (size_t i = 0; i < text.size();) {
@@ -37,7 +37,7 @@ void ForEachWord(const std::string& text, F word) {
         size_t end = i;
         while (end < text.size() && IsWordPart(text[end]))
             ++end;
-        word(std::string_view(text).substr(i, end - i), i, end);
+        word(std::string_view(text).substr(i, end - i), end);
         i = end;
     }
 }
@@ -51,7 +51,7 @@ std::set<std::string, std::less<>> NamesInData(const fs::path& folder) {
             continue;
         const std::string text = ReadFile(entry.path());
         bool afterType = false;
-        ForEachWord(text, [&](std::string_view name, size_t, size_t end) {
+        ForEachWord(text, [&](std::string_view name, size_t end) {
             size_t next = end;
             while (next < text.size() && (text[next] == ' ' || text[next] == '\t'))
                 ++next;
@@ -70,9 +70,17 @@ std::set<std::string, std::less<>> NamesInTests(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().filename() == fs::path(__FILE__).filename())
             continue;
-        ForEachWord(ReadFile(entry.path()), [&](std::string_view name, size_t, size_t) { names.emplace(name); });
+        ForEachWord(ReadFile(entry.path()), [&](std::string_view name, size_t) { names.emplace(name); });
     }
     return names;
+}
+
+/// Whether a mangled C++ type names another in full: "4Card" is not in "14CardViewModel".
+bool Mentions(std::string_view user, std::string_view used) {
+    for (size_t at = user.find(used); at != std::string_view::npos; at = user.find(used, at + 1))
+        if (at == 0 || !std::isdigit(static_cast<unsigned char>(user[at - 1])))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -103,8 +111,7 @@ TEST_F(TypeUseTest, EveryTypeIsUsedByTheDataOrNamedByATest) {
             for (const TypeInfo* user : std::set(seen))
                 for (const TypeInfo* level = user; level; level = level->Base)
                     for (const FieldInfo& field : level->Fields)
-                        if (!seen.contains(type) &&
-                            std::string_view(field.Kind->Id.name()).find(id) != std::string_view::npos)
+                        if (!seen.contains(type) && Mentions(field.Kind->Id.name(), id))
                             grew = seen.insert(type).second;
         }
     }
