@@ -7,12 +7,14 @@
 namespace Tutorial {
 
 /// A pointing hand. Its position is that of the finger's tip. Near the right edge of its parent the glove would leave
-/// the screen, so there `Side` is mirrored and the hand points from the left.
+/// the screen, so there `Side` is mirrored and the hand points from the left; near the bottom it is turned upside down
+/// and points from above.
 class UIHand final : public Component {
 public:
     static void Describe(TypeBuilder<UIHand>& type) {
         type.Field("Side", &UIHand::Side);
         type.Field("Reach", &UIHand::Reach);
+        type.Field("Drop", &UIHand::Drop);
     }
 
     void MoveToPosition(Vec3 position) {
@@ -23,9 +25,12 @@ public:
         const Engine::RectTransform* area = parent ? Engine::RectTransform::From(*parent) : nullptr;
         if (!area)
             return;
-        const bool mirrored = area->ScreenToLocal(Vec2(position)).x > area->LocalRect().Max().x - Reach;
+        const Vec2 tip = area->ScreenToLocal(Vec2(position));
+        const bool mirrored = tip.x > area->LocalRect().Max().x - Reach;
+        const bool upsideDown = tip.y < area->LocalRect().Min.y + Drop;
         const Vec3 scale = Side->LocalScale();
-        Side->SetLocalScale(Vec3(mirrored ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z));
+        Side->SetLocalScale(Vec3(mirrored ? -std::abs(scale.x) : std::abs(scale.x),
+                                 upsideDown ? -std::abs(scale.y) : std::abs(scale.y), scale.z));
     }
     void Destroy() { ::Destroy(Handle<GameObject>(GetGameObject())); }
 
@@ -33,6 +38,8 @@ public:
     Handle<Transform> Side;
     /// How far the glove reaches to the right of the tip.
     float Reach = 200;
+    /// How far the glove hangs below the tip.
+    float Drop = 200;
 };
 
 /// The parent of the hands.
