@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <system_error>
 
 namespace Engine::Files {
@@ -13,6 +14,25 @@ namespace {
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path) {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), Format("Cannot {} {}", action, path.string()));
+}
+
+/// A write takes moments, so a temporary copy this old was left by a process that was killed while it wrote.
+constexpr auto AbandonedAfter = std::chrono::minutes(1);
+
+/// Removes the temporary copies of a file that killed writers left beside it. What cannot be removed stays.
+void RemoveAbandonedCopies(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) || !entry.is_regular_file(error))
+            continue;
+        const auto written = entry.last_write_time(error);
+        if (!error && now - written > AbandonedAfter)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 } // namespace
@@ -60,6 +80,7 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
     renamed = fsync(file) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
     if (!renamed)
         Fail("write", path);
+    RemoveAbandonedCopies(path);
 }
 
 bool SetAside(const std::filesystem::path& path, std::string_view reason) {

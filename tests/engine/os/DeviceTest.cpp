@@ -56,6 +56,18 @@ TEST_F(DeviceTest, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Files::Read(File.string() + ".unreadable-2"), "[]");
 }
 
+TEST_F(DeviceTest, AWriteRemovesTheCopiesThatKilledWritersLeft) {
+    const fs::path abandoned = File.string() + ".Ab12Cd", current = File.string() + ".Ef34Gh";
+    for (const fs::path& copy : {abandoned, current})
+        Files::WriteAtomically(copy, "half");
+    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    Files::WriteAtomically(File, "whole");
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(current)) << "a copy this young may belong to a write that is still going on";
+    EXPECT_EQ(Files::Read(File), "whole");
+}
+
 TEST_F(DeviceTest, OnlyLinksAreOpened) {
     std::vector<std::string> opened;
     Platform::LinkOpened().Subscribe([&](const std::string& link) { opened.push_back(link); });
