@@ -9,13 +9,17 @@ SaveFile::SaveFile(const std::filesystem::path& path)
     : _path(path), _text(Engine::Files::Read(path).value_or("")), _loaded(ParseYaml(_text, &_path)) {}
 
 void SaveFile::Save() {
-    std::string text;
-    for (const auto& [name, section] : _sections)
-        text += Format("{}: {}\n", name, section.Write());
-    if (text == _text)
+    _next.clear();
+    for (const auto& [name, section] : _sections) {
+        _next += name;
+        _next += ": ";
+        section.Write(_next);
+        _next += '\n';
+    }
+    if (_next == _text)
         return;
     // A full disk is reported once for each change, and the game goes on.
-    _text = std::move(text);
+    _text = _next;
     Log::Guard(nullptr, [&] { Engine::Files::WriteAtomically(_path, _text); });
 }
 

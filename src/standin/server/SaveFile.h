@@ -22,7 +22,7 @@ public:
             const auto value = std::make_shared<T>();
             const DataNode* saved = _loaded.Find(name);
             ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value);
-            _sections[name] = {value, [value] { return WriteData(*value); }};
+            _sections[name] = {value, [value](std::string& out) { WriteData(*value, out); }};
         }
         return *static_cast<T*>(_sections[name].Value.get());
     }
@@ -35,11 +35,13 @@ public:
 private:
     struct Kept {
         std::shared_ptr<void> Value;
-        std::function<std::string()> Write;
+        std::function<void(std::string&)> Write;
     };
 
     std::string _path;
     std::string _text;
+    /// Where `Save` builds the text, so that an unchanged file costs no allocation.
+    std::string _next;
     DataNode _loaded;
     std::map<std::string, Kept> _sections;
 };

@@ -24,15 +24,15 @@ void RefuseUnknownKeys(const DataNode& map, const List<std::string_view>& known)
             entry.Fail("unknown field '{}'", entry.Key);
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
+void AppendQuoted(std::string_view text, std::string& out) {
+    out += '"';
     for (const char c : text) {
         if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ')
-            quoted += Format("\\x{:02x}", static_cast<int>(c));
+            fmt::format_to(std::back_inserter(out), "\\x{:02x}", static_cast<int>(c));
         else
-            quoted += c;
+            out += c;
     }
-    return quoted + '"';
+    out += '"';
 }
 
 } // namespace Standin

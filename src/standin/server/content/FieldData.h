@@ -16,7 +16,8 @@ concept IsId = std::is_base_of_v<Protocol::Identifier<T, decltype(T::value)>, T>
 /// A list's item, completed from the earlier item that its key `like` names.
 DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier);
 
-std::string Quoted(std::string_view text);
+/// Adds the text to `out` in double quotes, with its quotes, backslashes and control characters escaped.
+void AppendQuoted(std::string_view text, std::string& out);
 
 template <class T>
 void ReadData(const DataNode& node, T& value);
@@ -78,29 +79,48 @@ void ReadData(const DataNode& node, T& value) {
     }
 }
 
+/// Adds the value's YAML to `out`, which keeps its room from one call to the next.
 template <class T>
-std::string WriteData(const T& value) {
+void WriteData(const T& value, std::string& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        return value ? "true" : "false";
-    } else if constexpr (std::is_arithmetic_v<T> || NamedEnum<T>) {
-        return ToText(value);
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        fmt::format_to(std::back_inserter(out), "{}", value);
+    } else if constexpr (NamedEnum<T>) {
+        const auto members = EnumTableOf(value).Members();
+        if (const auto member = std::ranges::find(members, static_cast<int>(value), &EnumTable::Member::Number);
+            member != members.end())
+            out += member->Name;
+        else
+            fmt::format_to(std::back_inserter(out), "{}", static_cast<int>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return Quoted(value);
+        AppendQuoted(value, out);
     } else if constexpr (IsId<T>) {
-        return WriteData(value.value);
+        WriteData(value.value, out);
     } else if constexpr (Protocol::IsOptional<T> || Protocol::IsRequired<T> || IsRef<T>) {
-        return value ? WriteData(*value) : "none";
+        if (value)
+            WriteData(*value, out);
+        else
+            out += "none";
     } else if constexpr (IsList<T>) {
-        std::vector<std::string> items;
-        for (const auto& item : value)
-            items.push_back(WriteData(item));
-        return "[" + Strings::Join(items, ", ") + "]";
+        out += '[';
+        for (bool first = true; const auto& item : value) {
+            if (!std::exchange(first, false))
+                out += ", ";
+            WriteData(item, out);
+        }
+        out += ']';
     } else {
-        std::vector<std::string> entries;
+        out += '{';
+        bool first = true;
         Protocol::ForEachField(value, [&](Protocol::FieldInfo field, const auto& member) {
-            entries.push_back(field.Name + (": " + WriteData(member)));
+            if (!std::exchange(first, false))
+                out += ", ";
+            out += field.Name;
+            out += ": ";
+            WriteData(member, out);
         });
-        return "{" + Strings::Join(entries, ", ") + "}";
+        out += '}';
     }
 }
 

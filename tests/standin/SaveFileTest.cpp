@@ -1,0 +1,54 @@
+#include "standin/server/SaveFile.h"
+#include "engine/os/Files.h"
+#include "protocol/enums/Shop.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct Inner {
+    WIRE_FIELD(0, Protocol::ServerStringType, kind);
+    WIRE_FIELD(1, std::optional<int>, count);
+};
+
+struct Kept {
+    WIRE_FIELD(0, std::string, name);
+    WIRE_FIELD(1, int64_t, at);
+    WIRE_FIELD(2, bool, shown);
+    WIRE_FIELD(3, List<Ref<Inner>>, parts);
+    WIRE_FIELD(4, std::optional<int>, missing);
+};
+
+TEST(StandinSaveFile, WritesEachSectionInOrderAndOnlyWhenOneChanged) {
+    const TempDir dir;
+    const auto path = dir.Path() / "player.yaml";
+    {
+        Standin::SaveFile file(path);
+        Kept& kept = file.Section<Kept>("kept");
+        kept = {.name = "a \"b\"\\\n", .at = 1767000000, .shown = true};
+        kept.parts.push_back(MakeRef<Inner>(Inner{.kind = Protocol::ServerStringType::SERVER_LOCALIZED, .count = 3}));
+        kept.parts.push_back(MakeRef<Inner>());
+        file.Section<Inner>("a-inner");
+        file.Save();
+        const std::string expected = "a-inner: {kind: CLIENT_LOCALIZED, count: none}\n"
+                                     "kept: {name: \"a \\x22b\\x22\\x5c\\x0a\", at: 1767000000, shown: true, parts: "
+                                     "[{kind: SERVER_LOCALIZED, count: 3}, {kind: CLIENT_LOCALIZED, count: none}], "
+                                     "missing: none}\n";
+        EXPECT_EQ(Engine::Files::Read(path), expected);
+
+        std::filesystem::remove(path);
+        file.Save();
+        EXPECT_FALSE(std::filesystem::exists(path)) << "an unchanged file is not written again";
+        kept.at = 5;
+        file.Save();
+        EXPECT_THAT(Engine::Files::Read(path).value_or(""), testing::HasSubstr("at: 5,"));
+    }
+    Standin::SaveFile again(path);
+    const Kept& read = again.Section<Kept>("kept");
+    EXPECT_EQ(read.name, "a \"b\"\\\n");
+    ASSERT_EQ(read.parts.size(), 2u);
+    EXPECT_EQ(read.parts[0]->count, 3);
+}
+
+} // namespace
