@@ -52,6 +52,7 @@ void ShowGrowth(const Census& from, const Census& to) {
 
 Census Settled;
 Census Last;
+double MenuIdleAllocations = -1;
 
 class Soak : public MatchTest {};
 
@@ -77,6 +78,16 @@ TEST_F(Soak, FiftyMatches) {
     }
 }
 
+/// What an idle second on the home screen allocates, once the menu has settled.
+TEST_F(Soak, IdleMenu) {
+    constexpr int Seconds = 5;
+    StartAtMenu();
+    Advance(3);
+    const int64_t before = AllocationCount();
+    Advance(Seconds);
+    MenuIdleAllocations = static_cast<double>(AllocationCount() - before) / Seconds;
+}
+
 } // namespace
 
 /// The same counts after match 5 and after match 50 show that a match leaves nothing behind.
@@ -91,6 +102,8 @@ int main(int argc, char** argv) {
     dup2(output, STDOUT_FILENO);
     close(output);
     ShowGrowth(Settled, Last);
+    if (failed == 0 && MenuIdleAllocations >= 0)
+        PrintFigure("menu_idle_allocations_per_second", MenuIdleAllocations);
     if (failed != 0 || Settled.ResidentBytes == 0)
         return 1;
     PrintFigure("soak_live_objects_growth", Last.Objects - Settled.Objects);
