@@ -46,15 +46,23 @@ protected:
 
 TEST_F(DebuggerOverlayTest, TheKeyboardWalksTheMenuAndRunsAnActionOnce) {
     Start();
-    WaitFor("tab-bar"); // Logging in adds entries, and ours is to be the last.
+    WaitFor("tab-bar");
     int runs = 0;
     Debugger::Display("Zoo/Feed", [&] {
         ++runs;
         Debugger::Display("Zoo/Feed", "fed");
         throw Exception("the cage was empty");
     });
+    // The game may still add entries, but only after ours; those before it are one line each.
+    int line = 1;
+    for (const auto& [name, node] : Overlay().Menu().Root().Children()) {
+        if (name == "Zoo")
+            break;
+        ASSERT_FALSE(node->IsExpanded) << name;
+        ++line;
+    }
     HitKey(Key::Q);
-    HitKey(Key::PageDown, 40);
+    HitKey(Key::PageDown, line);
     HitKey(Key::F4);
     HitKey(Key::PageDown);
     HitKey(Key::F5);
