@@ -122,6 +122,12 @@ TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {
     rival->name = "<b>Thistle</b>";
     rival->banner = Protocol::BannerMetaId(5);
     rival->league = Protocol::LeagueMetaId::SILVER;
+    // Counts of many digits, which must fit their tiles and the plate.
+    rival->crowns = 1'234'567;
+    rival->pvp_rating = 98'765;
+    rival->collection_level = 4'321;
+    rival->stats->games_played = 2'147'483'647;
+    rival->stats->units_killed = 765'432;
     rival->deck = DeckOf({{UnitBase::CEPHEUS, 1, SLOT_1_2},
                           {UnitBase::GHOST, 30, SLOT_2_1},
                           {UnitBase::CACTO, 2, SLOT_3_1},
