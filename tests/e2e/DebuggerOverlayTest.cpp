@@ -129,6 +129,32 @@ TEST_F(DebuggerOverlayTest, LogsAndChartsFitEveryWindow) {
     }
 }
 
+TEST_F(DebuggerOverlayTest, EveryHeaderFitsOnThePanelAndThePanelKeepsOneEdge) {
+    StartScene("test-scene: { type: Template }");
+    const std::string longest = "Feed the animals, if any of them are awake";
+    Debugger::Display("Zoo/" + longest, [] {});
+    Debugger::Display("Zoo/Sweep", "swept");
+    Node("Zoo").IsExpanded = true;
+    HitKey(Key::Q);
+    Step(2);
+    Screenshot("debugger-long-header");
+
+    const auto& context = Overlay().Context();
+    const float column = context.Column;
+    EXPECT_GT(column, context.Style.HeaderColumn + 100) << "as wide as the longest header";
+    // All but the hint below the root are headers, which the widgets of collapsed entries leave alone.
+    ASSERT_GE(context.Covered.Count(), 5);
+    for (int i = 0; i < context.Covered.Count(); ++i) {
+        if (i == 1)
+            continue;
+        EXPECT_EQ(context.Covered[i].Max().x, column) << i;
+    }
+
+    Node("Zoo").IsExpanded = false;
+    Step(2);
+    EXPECT_EQ(Overlay().Context().Column, context.Style.HeaderColumn) << "it narrows once the long header is hidden";
+}
+
 TEST_F(DebuggerOverlayTest, HiddenAgainItDrawsNothingAndCatchesNoPointer) {
     StartScene("test-scene: { type: Template }");
     HitKey(Key::Q, 2);

@@ -1,4 +1,6 @@
 #include "engine/os/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Errors.h"
@@ -45,6 +47,49 @@ TEST_F(MenuTest, TabsReplaceEachOtherAndBackReturnsToTheLast) {
     WaitForScreen("ProfileScreen");
     Tap("profile-page/back");
     WaitForScreen("CollectionScreen");
+}
+
+TEST_F(MenuTest, TheHomeScreensSideButtonsStayOnTheScreenAndClearOfTheLogoOnEveryShape) {
+    const auto rectOf = [](const Transform& transform) {
+        return Engine::RectTransform::From(const_cast<Transform&>(transform))->WorldRect();
+    };
+    for (const auto& [locale, size] : {std::pair{"en", Vec2Int(540, 960)},
+                                       {"en", {720, 960}},
+                                       {"en", {480, 1120}},
+                                       {"ru", {540, 960}},
+                                       {"ru", {720, 960}},
+                                       {"ru", {480, 1120}}}) {
+        if (Options.Settings.Locale != locale) {
+            Options.Settings.Locale = locale;
+            StartAtMenu();
+            Send(Protocol::C2SCheatAddCrowns{.delta = 5500}); // every side button is unlocked, and most have a badge
+            Step(RoundTripFrames);
+        }
+        Resize(size);
+        Advance(0.5);
+        Screenshot(Format("home-{}x{}-{}", size.x, size.y, locale));
+        const Rect screen = rectOf(FindObject("home-page")->GetTransform());
+        const Rect logo = rectOf(FindObject("home-page/logo")->GetTransform());
+        List<std::pair<std::string, Rect>> parts;
+        for (const std::string column : {"left", "right"}) {
+            const Transform& buttons = FindObject("home-page/" + column)->GetTransform();
+            for (int i = 0; i < buttons.ChildCount(); ++i) {
+                const Transform& button = buttons.GetChild(i);
+                if (!button.GetGameObject().IsActiveInHierarchy())
+                    continue;
+                for (const std::string part : {"icon", "label", "badge"})
+                    if (const auto child = button.Find(part); child && child->GetGameObject().IsActiveInHierarchy())
+                        parts.emplace_back(button.GetGameObject().Name() + "/" + part, rectOf(*child));
+            }
+        }
+        ASSERT_GE(parts.Count(), 12) << "six buttons at least, each with an icon and a caption";
+        for (const auto& [name, rect] : parts) {
+            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max() - Vec2(1)))
+                << locale << " " << size.x << ": " << name;
+            EXPECT_FALSE(rect.Overlaps(logo))
+                << locale << " " << size.x << "x" << size.y << ": " << name << " and the logo";
+        }
+    }
 }
 
 TEST_F(MenuTest, ADeepLinkIsFollowedOnceTheMenuIsThere) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
 
@@ -40,6 +41,16 @@ protected:
             deck->units->push_back(MakeRef<Protocol::DeckUnit>(Protocol::DeckUnit{.unit_id = id, .slot_id = slot}));
         }
         return deck;
+    }
+
+    /// Where the badges over the units' heads are, in the order of the markers.
+    List<Rect> MarkerRects() {
+        List<Rect> rects;
+        const Transform& markers = FindObject("markers")->GetTransform();
+        for (int i = 0; i < markers.ChildCount(); ++i)
+            if (markers.GetChild(i).GetGameObject().IsActiveInHierarchy())
+                rects.push_back(Engine::RectTransform::From(*markers.GetChild(i).Find("level"))->WorldRect());
+        return rects;
     }
 
     /// Who stands on each place of the row, from the left.
@@ -111,6 +122,12 @@ TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {
     rival->name = "<b>Thistle</b>";
     rival->banner = Protocol::BannerMetaId(5);
     rival->league = Protocol::LeagueMetaId::SILVER;
+    // Counts of many digits, which must fit their tiles and the plate.
+    rival->crowns = 1'234'567;
+    rival->pvp_rating = 98'765;
+    rival->collection_level = 4'321;
+    rival->stats->games_played = 2'147'483'647;
+    rival->stats->units_killed = 765'432;
     rival->deck = DeckOf({{UnitBase::CEPHEUS, 1, SLOT_1_2},
                           {UnitBase::GHOST, 30, SLOT_2_1},
                           {UnitBase::CACTO, 2, SLOT_3_1},
@@ -123,6 +140,16 @@ TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {
     WaitForScreen("ProfileScreen");
     Advance(0.5);
     Screenshot("profile-visit");
+    for (const Vec2Int size : {Vec2Int(720, 960), {480, 1120}, {540, 960}}) {
+        Resize(size);
+        Advance(0.3);
+        Screenshot(Format("profile-visit-{}x{}", size.x, size.y));
+        const List<Rect> badges = MarkerRects();
+        ASSERT_EQ(badges.Count(), 7);
+        for (int i = 0; i < badges.Count(); ++i)
+            for (int j = i + 1; j < badges.Count(); ++j)
+                EXPECT_FALSE(badges[i].Overlaps(badges[j])) << size.x << "x" << size.y << ": " << i << " and " << j;
+    }
     EXPECT_EQ(TextOf("profile-page/plate/name"), "<b>Thistle</b>");
     EXPECT_EQ(TextOf("markers"), "2 | 30 | 1 | 112 | 1 | 7 | 1");
     EXPECT_FALSE(IsVisible("profile-page/edit"));

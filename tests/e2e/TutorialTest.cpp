@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +40,8 @@ protected:
                 throw Exception("The tutorial is stuck in step '" + RunningStep() + "'");
             if (const std::string step = RunningStep(); !step.empty() && (Steps.empty() || Steps.back() != step))
                 Steps.push_back(step);
+            if (IsVisible("tutorial-overlay/skip"))
+                SkippableSteps.insert(RunningStep());
             if (IsVisible("closable/hint"))
                 ReadOn();
             else if (const auto hand = Scene::FindComponent<UIHand>())
@@ -50,6 +54,8 @@ protected:
     }
 
     List<std::string> Steps;
+    /// Those in which the skip button showed.
+    std::set<std::string> SkippableSteps;
 
 private:
     void ReadOn() {
@@ -110,6 +116,9 @@ TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
     EXPECT_THAT(Steps, ElementsAre("welcome", "first-match", "first-unit", "second-unit", "ready", "first-spell",
                                    "one-more", "ready", "first-win", "first-reward", "open-cards", "pick-card",
                                    "press-upgrade", "first-upgrade", "farewell"));
+    // On the collection and a card's details the button would cover the counters at the top right.
+    EXPECT_THAT(SkippableSteps, ElementsAre("first-match", "first-spell", "first-unit", "first-win", "one-more",
+                                            "open-cards", "ready", "second-unit", "welcome"));
     EXPECT_EQ(Server().Player().Profile().name, "Rosie");
     EXPECT_EQ(Server().Player().Profile().FindCard(Protocol::UnitBase::HEALTHY_ANGEL)->silver, 1);
 

@@ -13,7 +13,7 @@ std::string ExpandedKey(std::string_view name) {
     return Format("DEBUGGER{}", name);
 }
 
-/// Returns where the header ends: at the header column, or further if its text needs it.
+/// Returns where the header ends: at the column of headers.
 float DrawHeader(DrawingContext& context, const std::string& header, bool& isExpanded, const Engine::GuiStyle& look) {
     const Style& style = context.Style;
     const Rect button{{context.CurrentXOffset(), context.Y}, Vec2(style.LineHeight)};
@@ -23,7 +23,8 @@ float DrawHeader(DrawingContext& context, const std::string& header, bool& isExp
         Engine::Preferences::SetInt(ExpandedKey(header), isExpanded ? 1 : 0);
     }
 
-    const Vec2 end{std::max(style.HeaderColumn, button.Max().x + Gui::Measure(header, look).x), button.Max().y};
+    context.WidestHeader = std::max(context.WidestHeader, button.Max().x + Gui::Measure(header, look).x);
+    const Vec2 end{std::max(context.Column, button.Max().x), button.Max().y};
     Gui::Label(Rect::FromMinMax({button.Max().x, context.Y}, end), header, look);
     context.Covered.push_back(Rect::FromMinMax(button.Min, end));
     return end.x;

@@ -27,6 +27,10 @@ struct DrawingContext {
     bool MouseCursorIsOverUI = false;
     /// Where the menu hides the game.
     List<Rect> Covered;
+    /// Where headers end and widgets begin: the style's column, or further for the widest header of the last pass,
+    /// so that every header fits on the panel and the panel keeps one edge.
+    float Column = 0;
+    float WidestHeader = 0;
 
     Debugger::Style Style;
 };

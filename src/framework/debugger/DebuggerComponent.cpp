@@ -103,6 +103,9 @@ void DebuggerComponent::OnGui() {
     _context.Y = std::round(_scroll);
     _context.MouseCursorIsOverUI = false;
     _context.Covered.clear();
+    _context.Column =
+        std::min(std::max(_context.Style.HeaderColumn, _context.WidestHeader), std::round(Gui::ScreenSize().x));
+    _context.WidestHeader = 0;
 
     _menu.Root().Draw(_context);
 
