@@ -131,6 +131,35 @@ TEST_F(HandTest, ARefusedPlacementGivesTheCardBack) {
     EXPECT_TRUE(IsVisible("hand/CACTO"));
 }
 
+TEST_F(HandTest, ACardTakenBackShowsWhicheverPageItIsOn) {
+    StartAtMenu();
+    Grant(UnitBase::CACTO);
+    Send(Protocol::C2SStartTrainingRangeBattle{});
+    WaitForBuildPhase();
+    Logged.Take("Unknown GameMode");
+    const auto unitOf = [](UnitBase base) {
+        const Ref<SlotModel> slot =
+            OwnField()->FirstOrDefault([&](const Ref<SlotModel>& s) { return s->UnitBase() == base; });
+        return Vec2(Engine::Camera::Main()->WorldToScreenPoint(slot->WorldSpaceBodyCenter()));
+    };
+    // The first page empties and the hand turns to the second; when that empties too, it turns back to the first.
+    for (const char* card : {"hand/BUD", "hand/DUMMY", "hand/BUMBLE_BEE", "hand/SHROOMI", "hand/SEED", "hand/CACTO"}) {
+        Tap(card);
+        WaitUntilGone(card);
+    }
+    Tap(unitOf(UnitBase::CACTO));
+    WaitFor("hand/CACTO");
+    EXPECT_FALSE(IsVisible("hand/next-page"));
+
+    Tap("hand/CACTO");
+    WaitUntilGone("hand/CACTO");
+    Press(unitOf(UnitBase::CACTO));
+    MoveTo(unitOf(UnitBase::CACTO) - Vec2(0, 60));
+    MoveTo("hand/return-area");
+    Release();
+    WaitFor("hand/CACTO");
+}
+
 TEST_F(HandTest, AnotherLeaderCanBeChosen) {
     StartAtMenu();
     for (const UnitBase base : {UnitBase::CEPHEUS, UnitBase::CACTO, UnitBase::SUNNY})

@@ -1,3 +1,5 @@
+#include "engine/os/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "support/MatchTest.h"
 
 using Protocol::SlotMetaId, Protocol::UnitBase;
@@ -71,5 +73,37 @@ TEST_F(SpellHudTest, AFallenUnitCannotCastUntilItIsRevived) {
     Screenshot("spells-revived");
     EXPECT_LT(dummy->State()->activation_cooldown_ends, Match().Time() + 10);
 }
+
+class SpellHudSizeTest : public SpellHudTest, public testing::WithParamInterface<Vec2Int> {};
+
+// Seven units, the most that a round allows, and the leader.
+TEST_P(SpellHudSizeTest, AFullLineUpKeepsTheTrayOnTheScreen) {
+    StartAtMenu();
+    Resize(GetParam());
+    StartMatch();
+    const UnitBase bases[] = {UnitBase::SHROOMI, UnitBase::SUNNY, UnitBase::BUD, UnitBase::SHELL,
+                              UnitBase::CACTO,   UnitBase::GHOST, UnitBase::SEED};
+    const SlotMetaId slots[] = {SlotMetaId::SLOT_2_1, SlotMetaId::SLOT_2_2, SlotMetaId::SLOT_2_3, SlotMetaId::SLOT_3_1,
+                                SlotMetaId::SLOT_3_2, SlotMetaId::SLOT_3_3, SlotMetaId::SLOT_4_2};
+    for (int i = 0; i < 7; ++i)
+        Put(Side::Player, slots[i], bases[i]);
+    StartBattle();
+    WaitFor(Button(6));
+    Advance(0.5);
+    Screenshot(Format("spells-full-{0}x{1}", GetParam().x, GetParam().y));
+
+    const Rect screen{{0, 0}, Vec2(Engine::Display::Size())};
+    const auto expectInside = [&](const std::string& path) {
+        const Rect rect = Find<Engine::RectTransform>(path)->WorldRect();
+        EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max())) << path << " reaches past the screen";
+    };
+    for (int i = 0; i < 7; ++i)
+        expectInside(Button(i) + "/cast");
+    for (const char* part : {"leader-spell/rim", "leader-spell/meter/count"})
+        expectInside(part);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpellHudSizeTest, testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 } // namespace

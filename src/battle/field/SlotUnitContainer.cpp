@@ -76,7 +76,9 @@ void SlotUnitContainer::ShowUnit(const Ref<SlotModel>& slot, const Ref<UnitModel
     if (!object)
         return;
 
+    // A unit is as large as its slot: on a field of small slots it would stand in its neighbours' way.
     object->GetTransform().SetPosition(GetTransform().Position() + SpawnOffset);
+    object->GetTransform().SetLocalScale(Vec3(GetTransform().WorldScale().y));
     _unitInstance = {
         .Appearance = appearance,
         .Instance = object,
@@ -107,8 +109,10 @@ void SlotUnitContainer::RemoveCurrentUnitInstance() {
             slot->Unsubscribe(listener);
         }
     }
-    if (shown.Instance && Units)
+    if (shown.Instance && Units) {
+        shown.Instance->GetTransform().SetLocalScale(Vec3(1));
         Units->ReturnObjectToPool(shown.Appearance, shown.Instance);
+    }
 }
 
 void SlotUnitContainer::OnUnitDied(const Ref<SlotModel>&) {

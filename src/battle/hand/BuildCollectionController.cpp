@@ -232,7 +232,12 @@ void BuildCollectionController::OnCardPlaced() {
 
 void BuildCollectionController::OnCardReturned() {
     RecountPages();
-    UpdatePageButtons();
+    // Once every card was out the hand rests on an empty page; a card that comes back on another must be seen.
+    if (!_pagesList[_currentPage]->PageIsEmpty())
+        return UpdatePageButtons();
+    const bool isLater = std::ranges::any_of(_pagesList.begin() + _currentPage + 1, _pagesList.end(),
+                                             [](const Ref<BuildPage>& page) { return !page->PageIsEmpty(); });
+    TurnPage(isLater ? 1 : -1);
 }
 
 void BuildCollectionController::SwitchingObjectReturnCard(bool value) {
