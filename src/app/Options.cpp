@@ -41,7 +41,8 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     Options options;
     Engine::Settings& settings = options.Settings;
     settings.DataDir = Engine::DefaultDataDir();
-    settings.StateDir = Engine::DefaultStateDir();
+    settings.Title = "Tarnwick";
+    settings.StateDir = Engine::DefaultStateDir("tarnwick");
 
     CLI::App parser("Tarnwick, a real-time card and unit battler for two.", "tarnwick");
     parser.set_version_flag("--version", "Tarnwick " + Engine::Platform::Version());

@@ -57,12 +57,6 @@ bool IsDeclared(T value) {
     return EnumTableOf(value).Contains(static_cast<int>(value));
 }
 
-template <NamedEnum T>
-std::optional<T> ParseEnum(std::string_view name) {
-    const auto number = EnumTableOf(T{}).Find(name);
-    return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
-}
-
 /// Every member, in the order declared.
 template <NamedEnum T>
 std::vector<T> EnumValues() {

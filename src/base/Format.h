@@ -52,14 +52,8 @@ auto AsFormatArgument(const T& value) {
 
 } // namespace Detail
 
-/// Formats with a pattern from our own data files. Throws when the pattern is malformed.
-template <class... Args>
-std::string FormatAuthored(std::string_view pattern, const Args&... args) {
-    return fmt::vformat(pattern, fmt::make_format_args(Detail::AsFormatArgument(args)...));
-}
-
 /// fmt's syntax, with `ToText` for everything but numbers.
 template <class... Args>
 std::string Format(Pattern pattern, const Args&... args) {
-    return FormatAuthored(pattern.Text, args...);
+    return fmt::vformat(pattern.Text, fmt::make_format_args(Detail::AsFormatArgument(args)...));
 }

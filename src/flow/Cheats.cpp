@@ -48,7 +48,7 @@ void Add(std::string_view path, Message message) {
 }
 
 std::string Signed(int amount) {
-    return fmt::format("{:+}", amount);
+    return Format("{:+}", amount);
 }
 
 void AddBattles() {

@@ -53,7 +53,6 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("Blend", &Animator::_blend);
     type.Field("RandomStart", &Animator::_randomStart);
     type.Method("SetTrigger", &Animator::SetTrigger);
-    type.Method("Restart", &Animator::Restart);
     // Its neighbours choose states as they are enabled.
     type.WakeOrder(-1);
 }

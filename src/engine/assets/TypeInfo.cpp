@@ -45,10 +45,6 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
     return FindInherited(this, &TypeInfo::Methods, name);
 }
 
-const PortInfo* TypeInfo::FindPort(std::string_view name) const {
-    return FindInherited(this, &TypeInfo::Ports, name);
-}
-
 BoundField FindField(Object& object, std::string_view name) {
     return object.Type().FindField(dynamic_cast<void*>(&object), name);
 }

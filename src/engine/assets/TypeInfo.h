@@ -76,7 +76,6 @@ public:
     void CopyFields(void* to, const void* from, const CloneMap& copies) const;
 
     const MethodInfo* FindMethod(std::string_view name) const;
-    const PortInfo* FindPort(std::string_view name) const;
 
     const std::type_info& Id;
     std::string Name;

@@ -10,6 +10,8 @@ namespace Engine {
 
 /// How this run was started.
 struct Settings {
+    /// The window's title.
+    std::string Title;
     std::filesystem::path DataDir;
     std::filesystem::path StateDir;
 

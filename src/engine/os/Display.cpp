@@ -25,9 +25,4 @@ float PixelDensity() {
     return Window::Current().PixelDensity();
 }
 
-float Dpi() {
-    constexpr float PointsPerInch = 96;
-    return PointsPerInch * PixelDensity();
-}
-
 } // namespace Engine::Display

@@ -15,6 +15,4 @@ Rect SafeArea();
 /// Pixels for each of the window system's own points: 2 on most high-density screens.
 float PixelDensity();
 
-float Dpi();
-
 } // namespace Engine::Display

@@ -15,12 +15,12 @@ fs::path DefaultDataDir() {
     return "data";
 }
 
-fs::path DefaultStateDir() {
+fs::path DefaultStateDir(std::string_view application) {
     // A relative one is to be ignored, as if it were not set.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
-        return fs::path(data) / "tarnwick";
+        return fs::path(data) / application;
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/tarnwick";
+    return fs::path(home ? home : ".") / ".local/share" / application;
 }
 
 } // namespace Engine

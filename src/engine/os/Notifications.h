@@ -23,9 +23,7 @@ struct NotificationChannel {
     std::string Name;
     std::string Description;
     bool ShowsBadge = false;
-    bool ShowsLights = false;
     bool Vibrates = false;
-    bool HighPriority = false;
     Styles Style = Styles::Sound;
     bool PublicOnLockScreen = false;
 };

@@ -31,11 +31,6 @@ void RandomRange::ReadData(const DataNode& node, DataReader&) {
     *this = {range.x, range.y};
 }
 
-Color Gradient::Evaluate(float time) const {
-    const Vec4 color = _keys.IsEmpty() ? Vec4(1) : _keys.Sample(time, Easing());
-    return {color.r, color.g, color.b, color.a};
-}
-
 Particle ParticleEmitter::Spawn(bool isFlat) const {
     Vec3 axis = Math::Normalized(Direction);
     Vec3 place{}, across{};
@@ -73,9 +68,7 @@ float ParticleEmitter::SizeOf(const Particle& particle) const {
 }
 
 Color ParticleEmitter::ColorOf(const Particle& particle) const {
-    const float progress = particle.Age / particle.Life;
-    const Color color = particle.Tint * ColorOverLife.Evaluate(progress);
-    return color.WithAlpha(color.a * AlphaOverLife.Evaluate(progress));
+    return particle.Tint.WithAlpha(particle.Tint.a * AlphaOverLife.Evaluate(particle.Age / particle.Life));
 }
 
 } // namespace Engine

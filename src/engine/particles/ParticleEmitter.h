@@ -15,16 +15,6 @@ struct RandomRange {
     float Max = Min;
 };
 
-/// Colours from 0 to 1: a list spread evenly, or `{time: colour}`. White until it is given keys.
-class Gradient {
-public:
-    Color Evaluate(float time) const;
-    void ReadData(const DataNode& node, DataReader&) { _keys = Keyframes::Read(node); }
-
-private:
-    Keyframes _keys;
-};
-
 /// Where particles are born within the emitter's `Area`. A ring lies across the emitter's direction.
 NAMED_ENUM(ParticleShape, Sphere, Box, Ring);
 
@@ -76,7 +66,6 @@ struct ParticleEmitter {
     float Drag = 0;
     AnimationCurve SizeOverLife = AnimationCurve::Constant(1);
     AnimationCurve AlphaOverLife = AnimationCurve::EaseInOut(0.6f, 1, 1, 0);
-    Gradient ColorOverLife;
 };
 
 } // namespace Engine

@@ -35,7 +35,6 @@ void DescribeEmitter(TypeBuilder<ParticleSystem>& type) {
     type.Field("Drag", &ParticleEmitter::Drag);
     type.Field("SizeOverLife", &ParticleEmitter::SizeOverLife);
     type.Field("AlphaOverLife", &ParticleEmitter::AlphaOverLife);
-    type.Field("ColorOverLife", &ParticleEmitter::ColorOverLife);
 }
 
 } // namespace

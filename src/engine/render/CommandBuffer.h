@@ -27,7 +27,6 @@ public:
     explicit CommandBuffer(std::string name) : Name(std::move(name)) {}
 
     void Clear() { _commands.clear(); }
-    int CommandCount() const { return static_cast<int>(_commands.size()); }
 
     void GetTemporaryTexture(PropertyId name, const RenderTextureDescriptor& descriptor);
     /// A global property that was set to the texture goes on showing its pixels.

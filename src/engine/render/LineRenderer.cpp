@@ -41,14 +41,10 @@ void RibbonRenderer::SubmitRibbon(RenderQueue& queue, std::span<const Vec3> poin
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
     type.Base<RibbonRenderer>();
     type.Field("Positions", &LineRenderer::Positions);
-    type.Field("UseWorldSpace", &LineRenderer::UseWorldSpace);
 }
 
 void LineRenderer::Submit(RenderQueue& queue) {
-    _transformed.clear();
-    for (const Vec3& position : Positions)
-        _transformed.push_back(UseWorldSpace ? position : GetTransform().TransformPoint(position));
-    SubmitRibbon(queue, _transformed);
+    SubmitRibbon(queue, Positions);
 }
 
 void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type) {

@@ -27,11 +27,8 @@ public:
 
     void Submit(RenderQueue& queue) override;
 
+    /// In world space.
     List<Vec3> Positions;
-    bool UseWorldSpace = true;
-
-private:
-    std::vector<Vec3> _transformed;
 };
 
 /// Draws the way that its object has lately come. The ribbon starts at the object.

@@ -81,7 +81,6 @@ void RenderPipeline::DrawFrame() {
 
     _pool.EndFrame();
     _drawCalls = painter.DrawCalls;
-    ++_framesDrawn;
 }
 
 void RenderPipeline::DrawCameras() {

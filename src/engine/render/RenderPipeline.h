@@ -34,7 +34,6 @@ public:
 
     /// Of the last frame that was drawn.
     int DrawCalls() const { return _drawCalls; }
-    int FramesDrawn() const { return _framesDrawn; }
 
     /// Off, only `Capture` draws: for tests, which look at few of their frames.
     bool DrawsEveryFrame = true;
@@ -59,7 +58,6 @@ private:
     /// Added in this frame, and in the last one that ran, which `Capture` shows again.
     std::vector<LooseMesh> _looseMeshes, _shownMeshes;
     int _drawCalls = 0;
-    int _framesDrawn = 0;
 };
 
 } // namespace Engine

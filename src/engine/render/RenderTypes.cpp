@@ -36,7 +36,7 @@ void ReadWindowEvents() {
 
 void OpenWindow() {
     const Settings& settings = Application::GetSettings();
-    Window::Current().Open({"Tarnwick", settings.WindowSize, settings.Headless});
+    Window::Current().Open({settings.Title, settings.WindowSize, settings.Headless});
     FrameLoop::On(Phase::Events).Subscribe(&ReadWindowEvents);
     FrameLoop::On(Phase::Render).Subscribe([] { RenderPipeline::Current().RunFrame(); });
 }

@@ -14,16 +14,11 @@ public:
         std::function<void(const T&)> OnRelease;
         /// For an item that the pool does not keep.
         std::function<void(const T&)> OnDiscard;
-        bool RefuseDoubleRelease = true;
         int Capacity = 10;
         int MaxSize = 10000;
     };
 
     explicit ObjectPool(Settings settings) : _settings(std::move(settings)) { _idle.reserve(_settings.Capacity); }
-
-    int CountAll() const { return _countAll; }
-    int CountInactive() const { return _idle.Count(); }
-    int CountActive() const { return _countAll - _idle.Count(); }
 
     T Get() {
         const T item = Take();
@@ -32,18 +27,16 @@ public:
     }
 
     void Release(T item) {
-        if (_settings.RefuseDoubleRelease && _idle.Contains(item))
+        if (_idle.Contains(item))
             throw InvalidOperationError("The item has already been returned to its pool");
         Call(_settings.OnRelease, item);
         if (_idle.Count() < _settings.MaxSize)
             return _idle.push_back(item);
-        --_countAll;
         Call(_settings.OnDiscard, item);
     }
 
     /// Discards the idle items.
     void Clear() {
-        _countAll -= _idle.Count();
         for (const T& item : std::exchange(_idle, {}))
             Call(_settings.OnDiscard, item);
     }
@@ -53,13 +46,10 @@ private:
         while (!_idle.empty()) {
             const T item = _idle.back();
             _idle.pop_back();
-            if (item)
+            if (item) // One that was destroyed while it lay here is dropped.
                 return item;
-            --_countAll; // It was destroyed while it lay here.
         }
-        const T item = _settings.Create();
-        ++_countAll;
-        return item;
+        return _settings.Create();
     }
 
     static void Call(const std::function<void(const T&)>& hook, const T& item) {
@@ -69,5 +59,4 @@ private:
 
     Settings _settings;
     List<T> _idle;
-    int _countAll = 0;
 };

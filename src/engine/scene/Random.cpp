@@ -37,11 +37,6 @@ int Range(int min, int max) {
     return max <= min ? min : std::uniform_int_distribution(min, max - 1)(PerRun<Generator>().Bits);
 }
 
-Vec2 InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * Math::Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Fraction());
-}
-
 Vec3 InsideUnitCube() {
     return Range(Vec3(-1), Vec3(1));
 }

@@ -19,7 +19,6 @@ Vec3 Range(Vec3 min, Vec3 max);
 /// `max` is excluded; an empty range gives `min`.
 int Range(int min, int max);
 
-Vec2 InsideUnitCircle();
 /// From -1 to 1 on each axis.
 Vec3 InsideUnitCube();
 Vec3 InsideUnitSphere();

@@ -88,10 +88,6 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const {
-    return _parent ? _parent->_children.IndexOf(const_cast<Transform*>(this)) : 0;
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!_parent)
         return;

@@ -30,9 +30,7 @@ public:
     /// True for the transform itself too.
     bool IsChildOf(const Transform& ancestor) const;
 
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     /// Virtual, because a layout rectangle derives its position from its anchors.
@@ -54,7 +52,6 @@ public:
     Vec3 Right() const { return Rotation() * Math::Right; }
     Vec3 Up() const { return Rotation() * Math::Up; }
     Vec3 Forward() const { return Rotation() * Math::Forward; }
-    void LookAt(Vec3 point, Vec3 up = Math::Up) { SetRotation(Math::LookRotation(point - Position(), up)); }
 
     const Mat4& LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }

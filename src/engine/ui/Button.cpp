@@ -52,7 +52,6 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
     type.Field("On", &Toggle::_on);
     type.Field("Off", &Toggle::_off);
     type.Field("ValueChanged", &Toggle::ValueChanged);
-    type.Method("SetIsOn", &Toggle::SetIsOn);
 }
 
 void Toggle::SetIsOn(bool isOn) {

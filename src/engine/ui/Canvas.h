@@ -20,7 +20,6 @@ public:
 
     /// A higher order is drawn later. Without one, an inner canvas is drawn in its place in the hierarchy.
     std::optional<int> Order() const { return _order; }
-    void SetOrder(std::optional<int> order) { _order = order; }
 
     /// Pixels for each unit of layout.
     static float ScaleFactor();

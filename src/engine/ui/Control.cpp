@@ -7,7 +7,6 @@ namespace Engine {
 
 void Control::Describe(TypeBuilder<Control>& type) {
     type.Field("Interactable", &Control::_interactable);
-    type.Method("SetInteractable", &Control::SetInteractable);
 }
 
 void Control::SetInteractable(bool interactable) {

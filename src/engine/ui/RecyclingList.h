@@ -26,7 +26,6 @@ public:
 
     void SetSources(const Handle<IItemSource>& items, const Handle<IDataSource>& data);
 
-    int TotalCount() const { return _totalCount; }
     void SetTotalCount(int count) { _totalCount = std::max(count, 0); }
 
     /// Hands back every item, scrolls to the start and asks for the items in view.

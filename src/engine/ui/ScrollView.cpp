@@ -31,7 +31,6 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Field("Content", &ScrollView::_content).Required();
     type.Field("Horizontal", &ScrollView::_horizontal);
     type.Field("Vertical", &ScrollView::_vertical);
-    type.Method("ScrollToTop", &ScrollView::ScrollToTop);
 }
 
 void ScrollView::Validate(DataCheck& check) {

@@ -29,7 +29,6 @@ void TextInput::Describe(TypeBuilder<TextInput>& type) {
     type.Field("ValueChanged", &TextInput::ValueChanged);
     type.Field("Submitted", &TextInput::Submitted);
     type.Method("SetText", &TextInput::SetText);
-    type.Method("Focus", &TextInput::Focus);
 }
 
 void TextInput::SetText(const std::string& text) {

@@ -18,9 +18,6 @@ public:
     /// The queue of 3-D shapes. Each showing starts a new one.
     Drawer& Shapes();
 
-    /// Writes to the entry "Log".
-    const Logger& DefaultLog() const { return _defaultLog; }
-
     /// The menu as it was last drawn.
     const DrawingContext& Context() const { return _context; }
 

@@ -28,7 +28,7 @@ bool FirebaseRemoteConfigImpl::GetBool(const std::string& key) const {
 Task<> FirebaseRemoteConfigService::FetchActivateRemoteConfig(std::chrono::seconds cacheExpiration) {
     const auto seconds = cacheExpiration.count();
     Log::Info("[Firebase] Fetching remote config. cacheExpiration = {}",
-              fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+              Format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
     const auto config = Sdk::Get<Sdk::IFirebaseRemoteConfig>();
     const Task<> fetch = config->FetchAsync(cacheExpiration);
     if (co_await Succeeds(fetch))

@@ -15,7 +15,8 @@ volatile std::sig_atomic_t isInterrupted = 0;
 } // namespace
 
 int main(int argc, char** argv) try {
-    Standin::Server::Settings settings{.DataDir = Engine::DefaultDataDir(), .StateDir = Engine::DefaultStateDir()};
+    Standin::Server::Settings settings{.DataDir = Engine::DefaultDataDir(),
+                                       .StateDir = Engine::DefaultStateDir("tarnwick")};
     CLI::App parser("Tarnwick's local server. It prints the URL to give to tarnwick --auth-url.", "tarnwick-standin");
     parser.add_option("--data", settings.DataDir, "The game's data")->check(CLI::ExistingDirectory)->option_text("DIR");
     parser.add_option("--state-dir", settings.StateDir, "Where profiles are kept")->option_text("DIR");

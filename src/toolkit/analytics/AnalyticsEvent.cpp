@@ -13,7 +13,6 @@ void EventParameterDefinition::Describe(TypeBuilder<EventParameterDefinition>& t
 void AnalyticsEvent::Describe(TypeBuilder<AnalyticsEvent>& type) {
     type.Field("EventName", &AnalyticsEvent::EventName);
     type.Field("Parameters", &AnalyticsEvent::Parameters);
-    type.Method("FixDot", &AnalyticsEvent::FixDot);
 }
 
 void AnalyticsEvent::Validate(DataCheck& check) {
@@ -54,10 +53,6 @@ std::string AnalyticsEvent::FormatParam(const Value& value) {
     for (char32_t& character : characters)
         character = Engine::IsLetterOrDigit(character) ? Engine::ToLower(character) : U'_';
     return Engine::EncodeUtf8(characters);
-}
-
-void AnalyticsEvent::FixDot() {
-    std::ranges::replace(EventName, '.', '_');
 }
 
 const Template& AnalyticsEvent::NameTemplate() {

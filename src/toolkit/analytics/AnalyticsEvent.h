@@ -36,8 +36,6 @@ public:
     /// Letters and digits in lower case, and an underscore for everything else.
     static std::string FormatParam(const Value& value);
 
-    void FixDot();
-
     std::string EventName;
     List<EventParameterDefinition> Parameters;
 

@@ -89,7 +89,7 @@ TEST(Folders, TheStateIsKeptWhereTheDesktopKeepsData) {
                                                          {"relative", "/home/ada/.local/share/tarnwick"}};
     for (const auto& [variable, folder] : cases) {
         setenv("XDG_DATA_HOME", variable, 1);
-        EXPECT_EQ(DefaultStateDir(), folder) << variable;
+        EXPECT_EQ(DefaultStateDir("tarnwick"), folder) << variable;
     }
     for (const auto& [name, value] : kept)
         value ? setenv(name, value->c_str(), 1) : unsetenv(name);
