@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace std::string_literals;
-
 /// Whether a thread is running or waiting for the disk, from its open "stat" file: "id (name) state ...".
 bool IsBusy(int statFile) {
     char buffer[64];
@@ -27,26 +25,30 @@ bool IsBusy(int statFile) {
     return nameEnd != line.npos && (line.substr(nameEnd).starts_with(") R") || line.substr(nameEnd).starts_with(") D"));
 }
 
+/// It allocates nothing once it has seen as many threads, since a test may count what a frame allocates.
 bool IsAnyOtherBusy() {
     // The files stay open between calls, which halves the cost of a look.
-    static std::map<std::string, int> statFiles;
-    std::map<std::string, int> alive;
+    static std::vector<std::pair<long, int>> statFiles, alive;
+    alive.clear();
     const std::unique_ptr<DIR, int (*)(DIR*)> threads(opendir("/proc/self/task"), closedir);
-    const std::string self = std::to_string(gettid());
     while (const dirent* entry = threads ? readdir(threads.get()) : nullptr) {
-        if (entry->d_name[0] == '.' || entry->d_name == self)
+        const long thread = std::strtol(entry->d_name, nullptr, 10);
+        if (thread <= 0 || thread == gettid())
             continue;
-        const auto known = statFiles.find(entry->d_name);
-        const int file = known != statFiles.end()
-                             ? std::exchange(known->second, -1)
-                             : open(("/proc/self/task/"s + entry->d_name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+        const auto known = std::ranges::find(statFiles, thread, &std::pair<long, int>::first);
+        int file = known != statFiles.end() ? std::exchange(known->second, -1) : -1;
+        if (file < 0) {
+            char path[64];
+            std::snprintf(path, sizeof path, "/proc/self/task/%ld/stat", thread);
+            file = open(path, O_RDONLY | O_CLOEXEC);
+        }
         if (file >= 0)
-            alive[entry->d_name] = file;
+            alive.emplace_back(thread, file);
     }
     for (const auto& [thread, file] : statFiles)
         if (file >= 0)
             close(file);
-    statFiles = std::move(alive);
+    statFiles.swap(alive);
     return std::ranges::any_of(statFiles, [](const auto& entry) { return IsBusy(entry.second); });
 }
 
@@ -86,9 +88,12 @@ struct Socket {
     int Unread = 0;
 };
 
-std::vector<Socket> OwnSockets() {
-    std::vector<Socket> sockets;
-    std::vector<ino_t> seen;
+/// Kept between calls, as the list of threads is.
+const std::vector<Socket>& OwnSockets() {
+    static std::vector<Socket> sockets;
+    static std::vector<ino_t> seen;
+    sockets.clear();
+    seen.clear();
     const std::unique_ptr<DIR, int (*)(DIR*)> files(opendir("/proc/self/fd"), closedir);
     while (const dirent* entry = files ? readdir(files.get()) : nullptr) {
         const int file = std::atoi(entry->d_name);
@@ -131,7 +136,7 @@ std::map<std::pair<Address, Address>, int> SystemSockets() {
 /// Whether every byte and every end that a socket of this process sent has reached the other end, and whatever a
 /// thread reads has been read. Only the links of `polledPort` may hold what they received, for the frame to read.
 bool IsLoopbackQuiet(int polledPort) {
-    const std::vector<Socket> sockets = OwnSockets();
+    const std::vector<Socket>& sockets = OwnSockets();
     std::optional<std::map<std::pair<Address, Address>, int>> system;
     for (const Socket& socket : sockets) {
         const int state = socket.Info.tcpi_state;
