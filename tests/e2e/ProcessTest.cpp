@@ -131,10 +131,15 @@ TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {
 }
 
 TEST_F(ProcessTest, SignalsEndTheGameCleanly) {
-    for (const int number : {SIGINT, SIGTERM}) {
-        Launch("--headless");
-        Signal(number);
-        EXPECT_EQ(ExitCode(), 0) << strsignal(number) << "\n" << Output();
+    // Also when whatever started the game ignores them, which the game inherits.
+    for (const bool isIgnored : {false, true}) {
+        for (const int number : {SIGINT, SIGTERM}) {
+            const auto before = std::signal(number, isIgnored ? SIG_IGN : SIG_DFL);
+            Launch("--headless");
+            std::signal(number, before);
+            Signal(number);
+            EXPECT_EQ(ExitCode(), 0) << strsignal(number) << (isIgnored ? ", ignored" : "") << "\n" << Output();
+        }
     }
 }
 
