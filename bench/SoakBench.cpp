@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectStore.h"
+#include "protocol/messages/Cheats.h"
 #include "support/MatchTest.h"
 
 #include <fstream>
@@ -61,6 +62,9 @@ class Soak : public MatchTest {};
 /// in the first matches, so what grows later is a leak. The fixture's own record of the log keeps only what it checks.
 TEST_F(Soak, FiftyMatches) {
     StartAtMenu();
+    // Seeds grow back by themselves, and the menu's countdown to the next one, with what it listens to, ends when they
+    // are full: some twenty minutes in, which on this clock falls between the counts.
+    Send(Protocol::C2SCheatAddSeeds{.amount = 10});
     for (int match = 1; match <= Matches; ++match) {
         Server().Seed(1);
         WinMatch("practice");

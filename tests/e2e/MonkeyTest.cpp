@@ -7,13 +7,16 @@
 #include "support/SessionTest.h"
 #include "toolkit/screens/ScreenService.h"
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
 namespace {
 
 /// Random taps and drags all over the running game, by a seeded generator. The player must always find a way back to
-/// the home screen by pointer. TARNWICK_MONKEY_FRAMES sets the frames for each seed.
+/// the home screen by pointer. TARNWICK_MONKEY_FRAMES sets the frames for each seed; TARNWICK_MONKEY_TRACE names a
+/// folder where each seed writes every action, which is the same for every run of the seed.
 class MonkeyTest : public SessionTest, public testing::WithParamInterface<unsigned> {
 protected:
     static constexpr int ShortFrames = 3000;
@@ -28,6 +31,8 @@ protected:
     MonkeyTest() : _random(GetParam()) {
         AllowsPopups = true;
         UsesTouch = GetParam() % 2 == 0;
+        if (const char* folder = std::getenv("TARNWICK_MONKEY_TRACE"))
+            _trace.open(std::filesystem::path(folder) / Format("monkey-{}.txt", GetParam()));
     }
 
     void TearDown() override {
@@ -180,6 +185,8 @@ protected:
 
     void Remember(std::string action) {
         _recent.push_back(Format("frame {} on {}: {}", Frame(), TopScreen(), action));
+        if (_trace.is_open())
+            _trace << _recent.back() << '\n';
         if (_recent.Count() > ActionsRemembered)
             _recent.RemoveAt(0);
     }
@@ -255,6 +262,7 @@ protected:
     int _logChecked = 0;
     List<std::string> _recent;
     std::set<std::string> _screens;
+    std::ofstream _trace;
 };
 
 TEST_P(MonkeyTest, RandomTapsAndDragsAlwaysLeaveAWayHome) {

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -129,9 +131,32 @@ TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {
 }
 
 TEST_F(ProcessTest, SignalsEndTheGameCleanly) {
-    for (const int number : {SIGINT, SIGTERM}) {
-        Launch("--headless");
-        Signal(number);
-        EXPECT_EQ(ExitCode(), 0) << strsignal(number) << "\n" << Output();
+    // Also when whatever started the game ignores them, which the game inherits.
+    for (const bool isIgnored : {false, true}) {
+        for (const int number : {SIGINT, SIGTERM}) {
+            const auto before = std::signal(number, isIgnored ? SIG_IGN : SIG_DFL);
+            Launch("--headless");
+            std::signal(number, before);
+            Signal(number);
+            EXPECT_EQ(ExitCode(), 0) << strsignal(number) << (isIgnored ? ", ignored" : "") << "\n" << Output();
+        }
     }
+}
+
+TEST_F(ProcessTest, ASoundServerThatNeverAnswersDoesNotKeepTheGameFromEnding) {
+    // It takes the game's connection and says nothing.
+    const std::filesystem::path socketPath = Folder.Path() / "sound";
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 16), 0);
+
+    // The title's music opens the sound card in the first frames; a window is needed for one to be wanted. The sound
+    // library gives up after 30 s, which a game that waited for it would take to end.
+    const auto start = std::chrono::steady_clock::now();
+    Launch("--frames 120", "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=pulse PULSE_SERVER=unix:" + socketPath.string());
+    EXPECT_EQ(ExitCode(), 0) << Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+    close(server);
 }

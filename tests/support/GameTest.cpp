@@ -54,6 +54,8 @@ void GameTest::Start() {
         PrepareServer(StandIn());
     }
     RenderPipeline::Current().DrawsEveryFrame = false;
+    // The stand-in answers in this phase, before the game reads the link: it must find every answer there.
+    FrameLoop::On(Phase::Events).Subscribe([this] { WaitForAnswers(PolledPort()); });
     _game->Start();
     if (!PlaysTutorial)
         Assets::Get<Tutorial::TutorialStepCollectionData>("tutorial/steps")->MarkAllStepsAsCompleted();
@@ -69,9 +71,13 @@ void GameTest::StartScene(const std::string& yaml) {
 void GameTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         TestClock.Advance(FrameSeconds);
-        WaitForOtherThreads();
+        WaitForOtherThreads(PolledPort());
         FrameLoop::Step();
     }
+}
+
+int GameTest::PolledPort() {
+    return _game && Options.AuthUrl.empty() ? StandIn().GamePort() : 0;
 }
 
 void GameTest::Advance(double seconds) {

@@ -98,6 +98,7 @@ protected:
 
 private:
     bool StepUntil(const std::function<bool()>& condition, double seconds);
+    int PolledPort();
     void MovePointer(Vec2 position);
     [[noreturn]] void GiveUp(const std::string& problem, Caller caller);
 

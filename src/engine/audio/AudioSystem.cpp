@@ -11,6 +11,7 @@
 #include "engine/tasks/Future.h"
 
 #include <AL/alext.h>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -62,10 +63,18 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::Start(AudioSource& source, float delay) {
     source.Clip->Load();
-    if (!_device && !_openingDevice.valid())
-        _openingDevice = std::async(std::launch::async, [wantsSoundCard = !Application::GetSettings().Headless] {
-            return std::make_unique<AudioDevice>(wantsSoundCard);
-        });
+    if (!_device && !_openingDevice.valid()) {
+        std::promise<std::unique_ptr<AudioDevice>> opened;
+        _openingDevice = opened.get_future();
+        // Detached, because a sound server that never answers would otherwise keep the game from ending.
+        std::thread([opened = std::move(opened), wantsSoundCard = !Application::GetSettings().Headless]() mutable {
+            try {
+                opened.set_value(std::make_unique<AudioDevice>(wantsSoundCard));
+            } catch (...) {
+                opened.set_exception(std::current_exception());
+            }
+        }).detach();
+    }
     _playbacks.push_back({source, source.Clip, delay});
 }
 

@@ -53,8 +53,10 @@ void Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    // SDL turns SIGINT and SIGTERM into quit events, but not a SIGINT that a shell has its background jobs ignore.
-    std::signal(SIGINT, SIG_DFL);
+    // SDL turns SIGINT and SIGTERM into quit events, but not one that the process was started ignoring, as a shell
+    // has its background jobs ignore SIGINT, and as anything that starts the game may do with either.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, SIG_DFL);
     _isOpen = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_isOpen || (!settings.Headless && !HasVisibleDriver()))
         throw DisplayError("There is no display: start the game from a desktop, or pass --headless.");

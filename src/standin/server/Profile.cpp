@@ -21,11 +21,22 @@ CollectionUnit& Profile::CardFor(UnitBase base, int64_t now) {
 }
 
 Ref<PublicProfile> Profile::ToPublic() const {
+    const Ref<PublicProfile> profile = MakeRef<PublicProfile>();
+    DescribePublicly(*profile);
+    return profile;
+}
+
+void Profile::DescribePublicly(PublicProfile& profile) const {
     int levels = 0;
     for (const Ref<CollectionUnit>& card : cards)
         levels += LevelOf(*card);
-    return MakeRef<PublicProfile>(PublicProfile{
-        .id = ProfileId(id),
+    // What a record kept by the caller holds already is not copied again.
+    auto keptId = std::move(profile.id);
+    if (!keptId || keptId->value.AsOptional() != id)
+        keptId = ProfileId(id);
+    Ref<List<UnitCosmeticId>> keptCosmetics = std::move(profile.cosmetics);
+    profile = PublicProfile{
+        .id = std::move(keptId),
         .name = name,
         .crowns = crowns,
         .league = league,
@@ -41,8 +52,8 @@ Ref<PublicProfile> Profile::ToPublic() const {
         .banner = banner,
         .collection_level = levels,
         .collection_size = cards.Count(),
-        .cosmetics = Shared(cosmetics),
-    });
+        .cosmetics = Reused(keptCosmetics, cosmetics),
+    };
 }
 
 int LevelOf(const CollectionUnit& card) {

@@ -13,6 +13,8 @@ struct Profile {
     /// Adds a card without copies if need be.
     Protocol::CollectionUnit& CardFor(Protocol::UnitBase base, int64_t now);
     Ref<Protocol::PublicProfile> ToPublic() const;
+    /// The same into a record that the caller keeps.
+    void DescribePublicly(Protocol::PublicProfile& profile) const;
 
     WIRE_FIELD(0, std::string, id);
     WIRE_FIELD(1, std::string, name);

@@ -79,6 +79,10 @@ void Server::CutLinks() {
     _visitors.clear();
 }
 
+int Server::GamePort() const {
+    return _listener ? _listener->Port() : 0;
+}
+
 Session& Server::Player() const {
     if (_sessions.empty())
         throw InvalidOperationError("Nobody is logged in.");

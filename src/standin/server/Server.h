@@ -47,6 +47,8 @@ public:
 
     // The rest is for tests.
 
+    /// Where the game links are accepted. They are read and written only inside `Poll`.
+    int GamePort() const;
     bool HasPlayer() const { return !_sessions.empty(); }
     /// A logged-in player, of which a test has one. Throws when there is none.
     Session& Player() const;

@@ -89,4 +89,30 @@ Ref<List<T>> Shared(List<T> items) {
     return MakeRef<List<T>>(std::move(items));
 }
 
+/// An object of a status that is built again each second. It is kept, and made anew only while a status that was sent
+/// still holds it, so that a status that finds nothing changed costs no allocation. The caller sets all of it.
+template <class T>
+T& Reused(Ref<T>& kept) {
+    if (!kept || kept.Shared().use_count() > 1)
+        kept = MakeRef<T>();
+    return *kept;
+}
+
+/// The same for a copy of a list.
+template <class T>
+const Ref<List<T>>& Reused(Ref<List<T>>& kept, const List<T>& items) {
+    Reused(kept) = items;
+    return kept;
+}
+
+/// The same for a list of records, of which `fill` sets each whole.
+template <class T, class Fill>
+const Ref<List<Ref<T>>>& Reused(Ref<List<Ref<T>>>& kept, int count, Fill fill) {
+    List<Ref<T>>& records = Reused(kept);
+    records.resize(count);
+    for (int i = 0; i < count; ++i)
+        fill(Reused(records[i]), i);
+    return kept;
+}
+
 } // namespace Standin

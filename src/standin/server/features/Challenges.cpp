@@ -63,7 +63,7 @@ public:
     void Report() override {
         _session.SendIfChanged(S2CChallengesStatus{.challenges_unlocked = !_state.challenges.empty(),
                                                    .challenges_expire = _state.expire_at,
-                                                   .challenges = Shared(_state.challenges),
+                                                   .challenges = Reused(_challenges, _state.challenges),
                                                    .ad_rolls_remaining = _state.rolls,
                                                    .reward = FinalReward(),
                                                    .reward_state = FinalState(),
@@ -173,6 +173,7 @@ private:
 
     const ChallengesSettings& _settings = *_meta.challenges_settings;
     State& _state = Saved<State>("challenges");
+    Ref<List<Ref<ChallengeState>>> _challenges;
 };
 
 } // namespace

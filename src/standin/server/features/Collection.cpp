@@ -17,8 +17,8 @@ public:
     }
 
     void Report() override {
-        _session.SendIfChanged(S2CUnitCosmeticsStatus{.unit_cosmetics = Shared(_profile.cosmetics)});
-        _session.SendIfChanged(S2CCollectionStatus{.cards = Shared(_profile.cards)});
+        _session.SendIfChanged(S2CUnitCosmeticsStatus{.unit_cosmetics = Reused(_cosmetics, _profile.cosmetics)});
+        _session.SendIfChanged(S2CCollectionStatus{.cards = Reused(_cards, _profile.cards)});
     }
 
 private:
@@ -41,6 +41,9 @@ private:
         AddTo(higher, 1);
         return true;
     }
+
+    Ref<List<UnitCosmeticId>> _cosmetics;
+    Ref<List<Ref<CollectionUnit>>> _cards;
 };
 
 } // namespace

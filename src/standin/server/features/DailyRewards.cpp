@@ -23,12 +23,12 @@ public:
     }
 
     void Report() override {
-        List<Ref<DailyRewardItem>> days;
-        for (int day = 0; day < _meta.daily_rewards->Count(); ++day)
-            days.push_back(MakeRef<DailyRewardItem>(DailyRewardItem{.id = DailyRewardId(day), .state = StateOf(day)}));
+        const auto fill = [&](DailyRewardItem& item, int day) {
+            item = {.id = DailyRewardId(day), .state = StateOf(day)};
+        };
         _session.SendIfChanged(S2CDailyRewardsStatus{.progress = _state.claimed + IsDue(),
                                                      .next_at = _state.next_at,
-                                                     .items = Shared(std::move(days)),
+                                                     .items = Reused(_days, _meta.daily_rewards->Count(), fill),
                                                      .unlocked = _state.unlocked});
     }
 
@@ -57,6 +57,7 @@ private:
     }
 
     State& _state = Saved<State>("daily-rewards");
+    Ref<List<Ref<DailyRewardItem>>> _days;
 };
 
 } // namespace

@@ -20,10 +20,14 @@ public:
     }
 
     void Report() override {
-        _session.SendIfChanged(S2CProfile{.profile = _profile.ToPublic()});
-        _session.SendIfChanged(S2CProfileAvatarStatus{.avatar = _profile.avatar, .avatars = Shared(_profile.avatars)});
-        _session.SendIfChanged(S2CProfileTitleStatus{.title = _profile.title, .titles = Shared(_profile.titles)});
-        _session.SendIfChanged(S2CProfileBannerStatus{.banner = _profile.banner, .banners = Shared(_profile.banners)});
+        _profile.DescribePublicly(Reused(_public));
+        _session.SendIfChanged(S2CProfile{.profile = _public});
+        _session.SendIfChanged(
+            S2CProfileAvatarStatus{.avatar = _profile.avatar, .avatars = Reused(_avatars, _profile.avatars)});
+        _session.SendIfChanged(
+            S2CProfileTitleStatus{.title = _profile.title, .titles = Reused(_titles, _profile.titles)});
+        _session.SendIfChanged(
+            S2CProfileBannerStatus{.banner = _profile.banner, .banners = Reused(_banners, _profile.banners)});
     }
 
 private:
@@ -39,6 +43,11 @@ private:
         if (owned.Contains(wanted))
             selected = wanted;
     }
+
+    Ref<PublicProfile> _public;
+    Ref<List<AvatarMetaId>> _avatars;
+    Ref<List<TitleMetaId>> _titles;
+    Ref<List<BannerMetaId>> _banners;
 };
 
 } // namespace

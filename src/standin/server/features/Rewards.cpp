@@ -16,7 +16,7 @@ public:
     }
 
     void Report() override {
-        _session.SendIfChanged(S2CUnclaimedRewardsStatus{.rewards = Shared(_profile.unclaimed_rewards)});
+        _session.SendIfChanged(S2CUnclaimedRewardsStatus{.rewards = Reused(_unclaimed, _profile.unclaimed_rewards)});
     }
 
 private:
@@ -44,6 +44,7 @@ private:
     }
 
     State& _state = Saved<State>("rewards");
+    Ref<List<RewardMetaId>> _unclaimed;
 };
 
 } // namespace

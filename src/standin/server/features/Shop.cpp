@@ -28,10 +28,8 @@ public:
     }
 
     void Report() override {
-        List<Ref<ShopItemInstance>> items;
-        for (const Offer& offer : _state.offers)
-            items.push_back(ToInstance(offer));
-        _session.SendIfChanged(S2CShopStatus{.items = Shared(std::move(items)),
+        const auto fill = [&](ShopItemInstance& item, int index) { item = ToInstance(_state.offers[index]); };
+        _session.SendIfChanged(S2CShopStatus{.items = Reused(_items, _state.offers.Count(), fill),
                                              .next_update = _state.next_update,
                                              .update_cost = Settings().update_cost});
     }
@@ -168,9 +166,9 @@ private:
         }
     }
 
-    Ref<ShopItemInstance> ToInstance(const Offer& offer) const {
+    ShopItemInstance ToInstance(const Offer& offer) const {
         const ShopItemMeta& item = *ItemOf(offer);
-        return MakeRef<ShopItemInstance>(ShopItemInstance{
+        return ShopItemInstance{
             .id = offer.id,
             .meta_id = item.id,
             .name = item.name,
@@ -189,7 +187,7 @@ private:
             .one_time_purchase = IsOneTime(item),
             .click_behavior = item.click_behavior,
             .description = item.description,
-        });
+        };
     }
 
     /// The next time that the player's clock shows the hour of the update.
@@ -208,6 +206,7 @@ private:
     }
 
     State& _state = Saved<State>("shop");
+    Ref<List<Ref<ShopItemInstance>>> _items;
 };
 
 } // namespace

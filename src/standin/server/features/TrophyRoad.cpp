@@ -18,7 +18,8 @@ public:
     }
 
     void Report() override {
-        _session.SendIfChanged(S2CTrophyRoadStatus{.crowns = _profile.crowns, .claimed = Shared(_state.claimed)});
+        _session.SendIfChanged(
+            S2CTrophyRoadStatus{.crowns = _profile.crowns, .claimed = Reused(_claimed, _state.claimed)});
         _session.SendIfChanged(
             S2CLeagueStatus{.current_league = _profile.league, .last_seen_league = _state.seen_league});
     }
@@ -48,6 +49,7 @@ private:
     }
 
     State& _state = Saved<State>("trophy-road");
+    Ref<List<TrophyRoadItemId>> _claimed;
 };
 
 } // namespace
