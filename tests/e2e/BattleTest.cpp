@@ -1,6 +1,7 @@
 #include "battle/units/UnitRotation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
+#include "model/field/GameTime.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
 #include "protocol/messages/MatchActions.h"
@@ -200,6 +201,42 @@ TEST_F(BattleTest, TimeRunsOutAStalemateMeetsSuddenDeathAndADrawCostsBoth) {
     EXPECT_FALSE(IsVisible("battle-page/danger"));
     EXPECT_EQ(HeartsOf("own"), 2);
     EXPECT_EQ(HeartsOf("enemy"), 2);
+}
+
+TEST_F(BattleTest, AMatchResumesWhereItWasWhenTheWholeGameStoodStill) {
+    // As a closed lid or a debugger stops the game and its own server together.
+    const auto standStill = [&](double seconds) {
+        TestClock.Advance(seconds);
+        Step();
+        Advance(1);
+    };
+    StartAtMenu();
+    // The server's word reaches the client a few frames later, as it may on a busy machine.
+    Server().Rigging().Delay = 0.05f;
+    StartMatch();
+    const int left = std::stoi(TextOf("build-timer"));
+    standStill(90);
+    Screenshot("battle-after-stall");
+    EXPECT_EQ(Match().Phase(), Standin::MatchPhase::Build);
+    EXPECT_EQ(Match().RoundNumber(), 1);
+    EXPECT_TRUE(IsVisible("build-bar/ready"));
+    EXPECT_EQ(HeartsOf("own"), 3);
+    EXPECT_NEAR(std::stoi(TextOf("build-timer")), left - 1, 1);
+    EXPECT_NEAR(GameTime::PredictedGameTime(), Match().Time(), 0.5);
+
+    PlaceCards();
+    StartBattle();
+    Advance(3);
+    const float time = Match().Time();
+    standStill(45);
+    EXPECT_NEAR(Match().Time(), time + 1, 0.5);
+    EXPECT_EQ(Match().RoundNumber(), 1);
+    EXPECT_NEAR(GameTime::PredictedGameTime(), Match().Time(), 0.5);
+    FightRound();
+    Advance(0.7);
+    ExpectFieldsAgree();
+    EXPECT_TRUE(WaitForNextRound());
+    EXPECT_NEAR(std::stoi(TextOf("build-timer")), 20, 1);
 }
 
 /// Notes the battle's events as they arrive and as they are played.

@@ -154,6 +154,29 @@ TEST_F(StandinMatch, APauseStopsTheClockAndSurrenderEndsTheMatch) {
     EXPECT_FALSE(Last<S2CGameEnded>()->reward);
 }
 
+TEST_F(StandinMatch, AfterTheProcessStandsStillTheQueueAndTheMatchGoOnFromWhereTheyWere) {
+    Received.clear();
+    Ask(C2SStartMatchmaking{});
+    Stall(60);
+    EXPECT_EQ(Names(), "STARTED_MATCHMAKING");
+    AdvanceTo(MatchPhase::Build);
+    Advance(5);
+    const float time = Match()->Time();
+    Stall(90);
+    EXPECT_EQ(Match()->Phase(), MatchPhase::Build);
+    EXPECT_EQ(Match()->RoundNumber(), 1);
+    EXPECT_NEAR(Match()->Time(), time, 0.5);
+    // The client's clock went on, so it is told the match's again.
+    EXPECT_NEAR(Last<S2CGameTimeScaleChanged>()->time, time, 0.5);
+    EXPECT_EQ(Last<S2CGameTimeScaleChanged>()->time_scale, 1);
+    EXPECT_EQ(All<S2CGameTimeScaleChanged>().Count(), 1);
+    // The build phase keeps what was left of its thirty seconds.
+    Advance(24);
+    EXPECT_EQ(Match()->Phase(), MatchPhase::Build);
+    Advance(1);
+    EXPECT_EQ(All<S2CGameRoundBattlePhase>().Count(), 1);
+}
+
 TEST_F(StandinMatch, ABossPaysOnceAndAttemptsRunOutUntilTheNext) {
     Ask(C2SCheatAddCards{.base = UnitBase::BUD, .diamond = 1});
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -165,7 +188,7 @@ TEST_F(StandinMatch, ABossPaysOnceAndAttemptsRunOutUntilTheNext) {
     EXPECT_TRUE(Last<S2CBossStatus>()->completed_easy);
     EXPECT_EQ(RefusalOf(C2SStartBossBattle{}), ErrorCode::NOT_ENOUGH_BOSS_ATTEMPTS);
     EXPECT_EQ(RefusalOf(C2SStartBossBattle{.watched_ad = true}), std::nullopt);
-    Advance(86400);
+    Stall(86400);
     EXPECT_EQ(Last<S2CBossStatus>()->attempts_remaining_easy, 3);
 }
 

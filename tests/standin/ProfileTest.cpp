@@ -48,7 +48,7 @@ TEST_F(StandinProfile, SeedsGrowBackToTheLimitEvenWhileAway) {
     EXPECT_EQ(Last<S2CCurrencyStatus>()->seeds, 4);
     EXPECT_EQ(Last<S2CCurrencyStatus>()->next_seeds_at, due + 600);
     Server.CutLinks();
-    Advance(86400);
+    Stall(86400);
     LogIn();
     EXPECT_EQ(Last<S2CCurrencyStatus>()->seeds, 5);
     EXPECT_EQ(Last<S2CCurrencyStatus>()->next_seeds_at, std::nullopt);

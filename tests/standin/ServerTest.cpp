@@ -87,6 +87,15 @@ void ServerTest::SendBytes(ByteSegment bytes) {
 }
 
 void ServerTest::Advance(double seconds) {
+    // In steps short enough for the server to count them whole.
+    constexpr double Step = 0.25;
+    for (double left = seconds; left > 0; left -= Step) {
+        TestClock.Advance(std::min(left, Step));
+        Exchange();
+    }
+}
+
+void ServerTest::Stall(double seconds) {
     TestClock.Advance(seconds);
     Exchange();
 }

@@ -62,7 +62,10 @@ protected:
     void SendFrame(Protocol::ByteSegment payload);
     void SendBytes(Protocol::ByteSegment bytes);
     void SendMarker();
+    /// The server runs for that long.
     void Advance(double seconds);
+    /// The process stands still for that long, then the server runs once.
+    void Stall(double seconds);
 
     /// The reason with which the server refuses a request, if it does.
     template <class Message>

@@ -1,5 +1,6 @@
 #include "battle/match/UIBattleTimer.h"
 
+#include "base/Numbers.h"
 #include "engine/ui/Label.h"
 #include "model/field/GameTime.h"
 
@@ -17,20 +18,22 @@ void UIBattleTimer::Awake() {
 void UIBattleTimer::TimerValueChanged(int remainingSeconds) {
     CancelAnimationIfAny();
     // Not StartRoutine, which would end it with the scene object's activity.
-    _countdown = RoutineRunner::Create(
-        GameTime::CountdownSeconds(static_cast<float>(remainingSeconds), {this, &UIBattleTimer::UpdateTimerText}),
-        *this);
+    _countdown =
+        RoutineRunner::Create(Countdown(GameTime::PredictedGameTime() + static_cast<float>(remainingSeconds)), *this);
     _countdown->Begin();
 }
 
+Routine UIBattleTimer::Countdown(float endsAt) {
+    // At 0 it goes on reading the clock until the phase is over: a clock that was ahead, as after a stall of the
+    // whole game, may be set back.
+    for (; TimeText; co_await NextFrame())
+        UpdateTimerText(std::max(0, Math::CeilToInt(endsAt - GameTime::PredictedGameTime())));
+}
+
 void UIBattleTimer::UpdateTimerText(int remainingSeconds) {
-    if (TimeText) {
-        TimeText->SetEnabled(remainingSeconds <= ShowWhenTimeIsBelow);
-        if (TimeText->IsEnabled())
-            TimeText->SetText(std::to_string(remainingSeconds));
-    }
-    if (!TimeText || remainingSeconds <= 0)
-        CancelAnimationIfAny();
+    TimeText->SetEnabled(remainingSeconds <= ShowWhenTimeIsBelow);
+    if (TimeText->IsEnabled())
+        TimeText->SetText(std::to_string(remainingSeconds));
 }
 
 void UIBattleTimer::CancelAnimationIfAny() {

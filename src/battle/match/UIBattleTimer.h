@@ -6,7 +6,8 @@ namespace Engine {
 class Label;
 }
 
-/// Counts a phase's seconds down on the match clock, and shows the last of them. It counts while disabled too.
+/// Counts a phase's seconds down on the match clock, and shows the last of them, until the phase is over. It counts
+/// while disabled too.
 class UIBattleTimer final : public Component {
 public:
     static void Describe(TypeBuilder<UIBattleTimer>& type);
@@ -22,6 +23,7 @@ private:
     void OnDestroy() override { CancelAnimationIfAny(); }
 
     void TimerValueChanged(int remainingSeconds);
+    Routine Countdown(float endsAt);
     void TimerValueReset() { CancelAnimationIfAny(); }
     void UpdateTimerText(int remainingSeconds);
     void CancelAnimationIfAny();

@@ -47,11 +47,8 @@ void Server::CheckData(const std::filesystem::path& dataDir) {
 }
 
 Server::Server(Settings settings)
-    : _settings(std::move(settings)),
-      _content(std::make_unique<Content>(_settings.DataDir / Folder)), _world{*_content,
-                                                                              *_settings.TimeSource,
-                                                                              Dice(std::random_device()()),
-                                                                              {}} {
+    : _settings(std::move(settings)), _content(std::make_unique<Content>(_settings.DataDir / Folder)),
+      _clock(*_settings.TimeSource), _world{*_content, _clock, Dice(std::random_device()()), {}} {
     Start();
 }
 
@@ -90,9 +87,10 @@ Session& Server::Player() const {
 }
 
 void Server::Poll() {
+    _clock.Tick();
     if (!_auth)
         return;
-    const double now = _world.Clock.Monotonic();
+    const double now = _clock.Monotonic();
     while (std::unique_ptr<Link> link = _listener->Accept())
         if (_visitors.size() < MaxVisitors && _fault != LoginFault::DropLinks)
             _visitors.push_back({std::move(link), now + SecondsToLogIn});

@@ -26,6 +26,7 @@ public:
         /// The game's folders; the server uses `standin` in each.
         std::filesystem::path DataDir;
         std::filesystem::path StateDir;
+        /// Of its monotonic time, each poll counts at most a frame's worth; see `PollClock`.
         const Clock* TimeSource = &Clock::System();
         /// 0 takes a free one.
         int AuthPort = 0;
@@ -71,6 +72,7 @@ private:
 
     Settings _settings;
     std::unique_ptr<const Content> _content;
+    PollClock _clock;
     World _world;
     std::atomic<LoginFault> _fault = LoginFault::None;
     std::unique_ptr<Listener> _listener;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Clock.h"
 #include "standin/server/Dice.h"
+#include "standin/server/PollClock.h"
 
 #include <functional>
 #include <optional>
@@ -29,7 +29,7 @@ struct Rigging {
 /// What all sessions share.
 struct World {
     const Standin::Content& Content;
-    const ::Clock& Clock;
+    const PollClock& Clock;
     Standin::Dice Dice;
     Standin::Rigging Rigging;
 };

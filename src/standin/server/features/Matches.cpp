@@ -72,7 +72,11 @@ Contender Matches::PlayerAsContender() const {
 void Matches::OnPoll() {
     if (!_match)
         return;
-    const double now = _session.World().Clock.Monotonic();
+    const PollClock& clock = _session.World().Clock;
+    // The client measures the match by its own clock, which went on while the process stood still.
+    if (clock.Skipped() > 0)
+        _match->Resync();
+    const double now = clock.Monotonic();
     _match->Advance(now - std::exchange(_polledAt, now));
     if (_match->Phase() == MatchPhase::Over)
         Conclude();

@@ -15,6 +15,8 @@ public:
           uint32_t seed, Peer& peer);
 
     void Advance(double realSeconds);
+    /// Tells the player the match clock again, after time that it has not counted.
+    void Resync();
 
     // The player's orders. One that the rules forbid changes nothing.
 

@@ -80,8 +80,12 @@ void Match::Pause(bool paused) {
     if (!_mode->pause_allowed || paused == _isPaused)
         return;
     _isPaused = paused;
+    Resync();
+}
+
+void Match::Resync() {
     _peer.Send(
-        S2CGameTimeScaleChanged{.time = static_cast<float>(_clock), .time_scale = paused ? 0 : _mode->time_scale});
+        S2CGameTimeScaleChanged{.time = static_cast<float>(_clock), .time_scale = _isPaused ? 0 : _mode->time_scale});
 }
 
 void Match::Surrender() {
