@@ -71,8 +71,10 @@ private:
         Vec2 to = from;
         for (int frame = 0; frame < 100 && hand; ++frame, Step()) {
             to = hand->GetTransform().Position();
-            if (frame == 50)
+            if (frame == 50) {
                 Shoot();
+                ExpectTheBubbleLeavesInSight(to);
+            }
         }
         if (hand)
             Tap(to);
@@ -84,6 +86,17 @@ private:
             Type("Rosie");
         }
         Step(RoundTripFrames);
+    }
+
+    /// The guide's bubble covers neither what the hand points at nor the title of the popup that it talks about.
+    void ExpectTheBubbleLeavesInSight(Vec2 pointedAt) {
+        if (!IsVisible("place/bubble"))
+            return;
+        const Rect bubble = Find<Engine::RectTransform>("place/bubble")->WorldRect();
+        EXPECT_FALSE(bubble.Contains(pointedAt)) << "in step " << RunningStep();
+        if (TopScreen() == "RenameScreen") {
+            EXPECT_FALSE(bubble.Overlaps(Find<Engine::RectTransform>("window/title")->WorldRect()));
+        }
     }
 
     void Shoot() {
