@@ -128,6 +128,20 @@ TEST_F(ShopTest, AFreeGiftComesBackAfterItsCooldown) {
     EXPECT_EQ(Gold(), 350);
 }
 
+TEST_F(ShopTest, CountdownsWriteTheSameLettersInRussian) {
+    Options.Settings.Locale = "ru";
+    StartAtMenu();
+    OpenTab("shop");
+    Pick("shop-page/gold/offer[0]");
+    TakeRewards();
+    const std::pair<const char*, const char*> countdowns[] = {{"specials/offer[0]/time-left", "2d 23h 59m"},
+                                                              {"gold/offer[0]/cooldown", "4h 00m"},
+                                                              {"top-bar/countdown", "9m"}};
+    for (const auto& [path, text] : countdowns)
+        EXPECT_EQ(TextOf(path), text) << path;
+    Screenshot("shop-ru-countdowns");
+}
+
 TEST_F(ShopTest, ARequestSentTwiceBuysOnce) {
     StartAtMenu();
     Ref<ShopItemInstance> seed;
