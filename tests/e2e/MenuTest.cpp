@@ -97,8 +97,17 @@ TEST_F(MenuTest, ADeepLinkIsFollowedOnceTheMenuIsThere) {
     StartAtMenu();
     EXPECT_EQ(TopScreen(), "ShopScreen");
 
+    // Only the game's own scheme and host are followed.
+    for (const char* foreign : {"http://example.com/?screen=settings", "tarnwick://other?screen=settings"}) {
+        Engine::Platform::ActivateDeepLink(foreign);
+        Step(2);
+        EXPECT_EQ(TopScreen(), "ShopScreen") << foreign;
+    }
+    EXPECT_EQ(Logged.Take("is not a link to tarnwick://app"), 2);
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=nowhere");
-    EXPECT_EQ(TopScreen(), "ShopScreen");
+    Step(2);
+    EXPECT_EQ(TopScreen(), "HomeScreen");
+    EXPECT_EQ(Logged.Take("No screen is called nowhere"), 1);
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=settings");
     EXPECT_EQ(TopScreen(), "SettingsScreen");
 
