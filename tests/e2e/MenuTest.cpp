@@ -158,6 +158,8 @@ TEST_F(MenuTest, ARefusedNameIsExplainedAndAnAcceptedOneKept) {
     Enter("x");
     WaitFor("popup/refusal");
     EXPECT_EQ(Logged.Take("INVALID_NAME"), 1);
+    EXPECT_THAT(TextOf("popup/refusal"), testing::HasSubstr("3 to 16 characters, without < or >"))
+        << "the server's rule";
     Advance(0.3);
     Screenshot("rename-refused");
 
