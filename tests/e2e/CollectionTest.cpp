@@ -92,7 +92,7 @@ TEST_F(CollectionTest, ShowsTiersLocksAndBadges) {
         CloseDetails();
     }
     Open("Shroomi");
-    EXPECT_THAT(TextOf("growth/copies/hint/at-top"), HasSubstr("Nothing comes after"));
+    EXPECT_THAT(TextOf("growth/copies/hint/at-top"), HasSubstr("Nothing comes next"));
     Screenshot("details-diamond");
 }
 
