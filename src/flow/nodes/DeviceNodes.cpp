@@ -34,19 +34,30 @@ struct ScreenSleep {
 
 void DeepLinkParamNode::Describe(TypeBuilder<DeepLinkParamNode>& type) {
     type.Field("Param", &DeepLinkParamNode::Param).Required();
+    type.Field("Scheme", &DeepLinkParamNode::Scheme);
+    type.Field("Host", &DeepLinkParamNode::Host);
     type.Field("Value", &DeepLinkParamNode::Value);
 }
 
 void DeepLinkParamNode::PostInitialize() {
     Platform::DeepLinkActivated().Resubscribe({this, &DeepLinkParamNode::Evaluate});
     Evaluate(Platform::DeepLink());
-    Debugger::Display("DeepLink/Test", {this, [this] { Evaluate("tarnwick://app?screen=shop"); }});
+    Debugger::Display("DeepLink/Test", {this, [this] { Evaluate(Scheme + "://" + Host + "?screen=shop"); }});
+}
+
+bool DeepLinkParamNode::IsOwn(const std::string& url) const {
+    const std::optional<Url> parsed = Url::TryParse(url);
+    return parsed && Strings::ToLower(parsed->Scheme) == Strings::ToLower(Scheme) &&
+           Strings::ToLower(parsed->Host) == Strings::ToLower(Host);
 }
 
 void DeepLinkParamNode::Evaluate(const std::string& url) {
     Debugger::Display("DeepLink/URL", url);
-    const std::string value = QueryParameter(url, Param);
-    if (value.empty() && !url.empty())
+    const bool isOwn = IsOwn(url);
+    const std::string value = isOwn ? QueryParameter(url, Param) : std::string();
+    if (!url.empty() && !isOwn)
+        Log::Warning("[DeepLinkParamNode] {} is not a link to {}://{}, so it is not followed", url, Scheme, Host);
+    else if (value.empty() && !url.empty())
         Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, url);
     Debugger::Display("DeepLink/Param " + Param, value.empty() ? "<empty>" : value);
     Value.SetActive(Board::Scope::Global, !value.empty(), value);

@@ -14,9 +14,13 @@ public:
 
     Board::Output Value;
     std::string Param;
+    /// A link is the game's own only with this scheme and host; any other is refused.
+    std::string Scheme = "tarnwick";
+    std::string Host = "app";
 
 private:
     void Evaluate(const std::string& url);
+    bool IsOwn(const std::string& url) const;
 };
 
 /// Opens the mail client on a message that names the player's profile and the game's version.

@@ -80,11 +80,15 @@ Content::Content(const fs::path& folder) {
 }
 
 void Content::DeriveUnits() {
+    if (tier_strength.Count() != 4 || std::ranges::any_of(tier_strength, [](float factor) { return !(factor > 0); }))
+        throw Exception("The server's data: tier_strength needs a factor above 0 for each of the four tiers");
     for (const UnitKind& kind : roster) {
-        // Leaders cannot be upgraded.
-        for (int level = 1; level <= (kind.type == UnitType::LEADER ? 1 : Unit::MaxLevel); ++level) {
-            const Unit& unit =
-                _units.try_emplace(Unit::IdOf(kind.base, level), kind, level, level_growth).first->second;
+        // Leaders cannot be upgraded. Level 1 comes last, since a card that the player lacks is shown with the last
+        // meta of its base.
+        for (int level = kind.type == UnitType::LEADER ? 1 : Unit::MaxLevel; level >= 1; --level) {
+            const float strength =
+                std::pow(static_cast<float>(level), level_growth) * tier_strength[Unit::TierOf(level) - 1];
+            const Unit& unit = _units.try_emplace(Unit::IdOf(kind.base, level), kind, level, strength).first->second;
             Meta.units->push_back(unit.Meta);
         }
     }

@@ -55,6 +55,8 @@ public:
     Ref<Protocol::PublicMeta> PublicMeta;
 
     WIRE_FIELD(0, float, level_growth);
+    /// What each tier, bronze to diamond, multiplies a unit's amounts by, on top of its level.
+    WIRE_FIELD(9, List<float>, tier_strength);
     WIRE_FIELD(1, List<UnitKind>, roster);
     WIRE_FIELD(2, List<Melon>, melons);
     WIRE_FIELD(3, BotSkill, bot_skill);
