@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
+
 namespace {
 
 NAMED_ENUM(Soil, Clay, SandyLoam);
@@ -79,6 +81,43 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
     for (const auto& [yaml, mistake] : cases)
         EXPECT_THAT(TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}}),
                     testing::HasSubstr(Format("/bad.yaml:{}", mistake)));
+}
+
+// A quarter of the keys must take well under half the time: a cost that grows with the square of them takes a
+// sixteenth. The fastest of a few runs stands for each size, so that a busy machine does not decide.
+TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
+    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map.
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"a constant", "$big:\n#"},
+        {"fields that a type lacks", "big:\n  type: Plant\n  Height: 1\n#"},
+        {"a map laid over another", "$base: { @ }\nbig:\n  type: Plant\n  Height: 1\n  use: $base\n#"},
+        {"arguments", "kit:\n  params: { @ }\n  type: Plant\n  Height: 1\nbig: { use: kit, with: { @ } }\n"},
+    };
+    int run = 0;
+    for (const auto& [shape, text] : cases) {
+        const auto seconds = [&](int keys) {
+            std::string yaml;
+            for (const char c : text) {
+                for (int i = 0; i < keys && c == '@'; ++i)
+                    yaml += Format("k{}: 1, ", i);
+                for (int i = 0; i < keys && c == '#'; ++i)
+                    yaml += Format("  k{}: 1\n", i);
+                if (c != '@' && c != '#')
+                    yaml += c;
+            }
+            double fastest = 1e9;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const auto start = std::chrono::steady_clock::now();
+                TryLoad({{Format("run{}/big.yaml", ++run), yaml}});
+                fastest =
+                    std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            return fastest;
+        };
+        const double few = seconds(5000);
+        const double many = seconds(20000);
+        EXPECT_LT(many, few * 8) << shape << ": " << few << " s for 5000 keys, " << many << " s for 20000";
+    }
 }
 
 } // namespace

@@ -241,6 +241,6 @@ void ObjectReader::Report(const std::string& message) {
 }
 
 void ObjectReader::Note(const std::string& mistake) {
-    if (!_mistakes.Contains(mistake)) // A pattern's mistake comes up at every use.
+    if (_noted.insert(mistake).second) // A pattern's mistake comes up at every use.
         _mistakes.push_back(mistake);
 }
