@@ -6,12 +6,20 @@ namespace {
 
 NAMED_ENUM(Soil, Clay, SandyLoam);
 
+struct Bud {
+    static void Describe(TypeBuilder<Bud>& type) { type.Field("Petals", &Bud::Petals).AtMost(12); }
+
+    int Petals = 5;
+};
+
 struct Plant : Asset {
     static void Describe(TypeBuilder<Plant>& type) {
         type.Field("Height", &Plant::Height).Required();
         type.Field("Tint", &Plant::Tint);
         type.Field("Soil", &Plant::Likes);
         type.Field("Neighbours", &Plant::Neighbours);
+        type.Field("Buds", &Plant::Buds);
+        type.Field("Spread", &Plant::Spread).AtMost(8);
     }
 
     void Validate(DataCheck& check) override {
@@ -23,6 +31,8 @@ struct Plant : Asset {
     Color Tint;
     Soil Likes = Soil::Clay;
     List<Handle<Plant>> Neighbours;
+    List<Bud> Buds;
+    Vec2Int Spread{1, 1};
 };
 
 struct DataTest : EngineTest {
@@ -71,6 +81,9 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
         {"a: { type: Plant, Height: 1, Neighbours: [b] }", "2: nothing is called 'b'"},
         {"a: { type: Plant, Height: 1, Neighbours: b }\nb: { type: Template }", "2: 'b' is no Plant"},
         {"a: { type: Plant, Height: -1 }", "2: it grows downwards"},
+        {"a:\n  type: Plant\n  Height: 1\n  Buds:\n    - {}\n    - { Petals: 2000000000 }",
+         "7: 'Petals' may be at most 12, not 2000000000"},
+        {"a: { type: Plant, Height: 1, Spread: [2, 9] }", "2: 'Spread' may be at most 8, not 9"},
         {"a: { type: Template, children: { b: { use: a } } }", "2: 'a' contains itself"},
         {"a: { params: {}, type: Template }\nb: { use: a, with: { x: 1 } }", "3: nothing that 'b' uses has"},
         {"a: {}\na: {}", "3: 'a' is already given on line 2"},

@@ -148,8 +148,11 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
                     names.push_back(known.Info->Name);
                 entry.Fail("{} has no field '{}' (it has: {})", type.Name, entry.Key, Strings::Join(names, ", "));
             }
-            if (!entry.IsNone())
-                field.Info->Kind->Read(field.Address, entry, *this);
+            if (entry.IsNone())
+                return;
+            field.Info->Kind->Read(field.Address, entry, *this);
+            if (const auto most = field.Info->Most; most && field.Info->Kind->Size(field.Address) > *most)
+                entry.Fail("'{}' may be at most {}, not {}", entry.Key, *most, field.Info->Kind->Size(field.Address));
         });
     }
     for (const TypeInfo* level = &type; level; level = level->Base)
