@@ -79,6 +79,7 @@ Content::Content(const fs::path& folder) {
     DeriveUnits();
     DeriveLootboxes();
     PublicMeta = PublicPartOf(Meta);
+    CheckContent(*this, all);
 }
 
 void Content::DeriveUnits() {
