@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
-#include <chrono>
+#include <ctime>
+#include <limits>
 
 namespace {
 
@@ -96,8 +97,9 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
                     testing::HasSubstr(Format("/bad.yaml:{}", mistake)));
 }
 
-// A quarter of the keys must take well under half the time: a cost that grows with the square of them takes a
-// sixteenth. The fastest of a few runs stands for each size, so that a busy machine does not decide.
+// Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
+// that grows with their square a hundred and forty-four. The time is the processor's, the least of a few runs, so that
+// a busy machine does not decide.
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
     // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map.
     const std::pair<const char*, std::string_view> cases[] = {
@@ -118,18 +120,17 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
                 if (c != '@' && c != '#')
                     yaml += c;
             }
-            double fastest = 1e9;
+            std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
             for (int attempt = 0; attempt < 3; ++attempt) {
-                const auto start = std::chrono::steady_clock::now();
+                const std::clock_t start = std::clock();
                 TryLoad({{Format("run{}/big.yaml", ++run), yaml}});
-                fastest =
-                    std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                fastest = std::min(fastest, std::clock() - start);
             }
-            return fastest;
+            return static_cast<double>(fastest) / CLOCKS_PER_SEC;
         };
-        const double few = seconds(5000);
-        const double many = seconds(20000);
-        EXPECT_LT(many, few * 8) << shape << ": " << few << " s for 5000 keys, " << many << " s for 20000";
+        const double few = seconds(2000);
+        const double many = seconds(24000);
+        EXPECT_LT(many, few * 30) << shape << ": " << few << " s for 2000 keys, " << many << " s for 24000";
     }
 }
 
