@@ -127,6 +127,8 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
          "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
         {"standin/units.yml", "rate: 0.8,", "rate: 0,", "standin/units.yml:6: BUD needs hit points and a rate"},
+        {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
+         "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";
