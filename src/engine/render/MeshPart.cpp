@@ -104,6 +104,10 @@ std::vector<Mat4> MeshPart::Placements() const {
     return placements;
 }
 
+double MeshPart::Copies() const {
+    return std::max(Row, 0) * std::max(Ring, 0) * (Scatter > 0 ? static_cast<double>(Scatter) : 1) * (Mirror ? 2 : 1);
+}
+
 void MeshPart::AppendTo(MeshData& whole, float pixelsPerUnit) const {
     const MeshData one = BuildOne(pixelsPerUnit);
     for (const Mat4& placement : Placements())
