@@ -49,14 +49,20 @@ void Game::CheckData() {
     Standin::Server::CheckData(_options.Settings.DataDir);
 }
 
-void Game::Load(bool thorough) {
+void Game::Load(bool listsEach) {
     List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
     files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
-    const List<std::string> mistakes = _runtime.Load(files, thorough);
+    // Every check runs at each start too, so that the game refuses exactly the data that --check-data refuses.
+    const List<std::string> mistakes = _runtime.Load(files, true);
+    if (mistakes.empty())
+        return;
+    if (!listsEach)
+        throw Exception(mistakes.Count() == 1 ? mistakes[0]
+                                              : Format("{} (and {} more mistakes, which --check-data lists)",
+                                                       mistakes[0], mistakes.Count() - 1));
     for (const std::string& mistake : mistakes)
         Log::Error("{}", mistake);
-    if (!mistakes.empty())
-        throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
+    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
 }
 
 void Game::Run() {

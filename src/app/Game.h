@@ -21,17 +21,17 @@ public:
     /// Takes further types until the game starts.
     TypeRegistry& Types() { return _runtime.Types(); }
 
-    /// Loads the data and opens the scene. Throws when it cannot; mistakes in the data are logged first.
+    /// Loads the data and opens the scene. Throws when it cannot, with the first mistake in the data.
     void Start();
 
     /// Runs frames at the target rate until the game quits.
     void Run();
 
-    /// Loads the data with every check, and starts nothing. Throws as `Start` does.
+    /// Loads the data, logs each mistake in it, and starts nothing. Throws when there is one.
     void CheckData();
 
 private:
-    void Load(bool thorough);
+    void Load(bool listsEach);
 
     Options _options;
     Ref<Standin::Server> _standIn;

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
@@ -113,6 +114,36 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         Launch(arguments, environment);
         EXPECT_EQ(ExitCode(), code) << arguments << "\n" << Output();
         EXPECT_THAT(Output(), HasSubstr(says)) << arguments;
+    }
+}
+
+TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    const struct {
+        const char* File;
+        const char* From;
+        const char* To;
+        const char* Says;
+    } cases[] = {
+        {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
+         "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
+        {"standin/units.yml", "rate: 0.8,", "rate: 0,", "standin/units.yml:6: BUD needs hit points and a rate"},
+        {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
+         "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
+    };
+    for (const auto& [file, from, to, says] : cases) {
+        const std::filesystem::path data = Folder.Path() / "data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(Engine::DefaultDataDir(), data, std::filesystem::copy_options::recursive);
+        std::string text = ReadFile(data / file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        std::ofstream(data / file) << text.replace(text.find(from), std::string_view(from).size(), to);
+
+        Launch("--check-data --data data");
+        EXPECT_EQ(ExitCode(), 1) << file;
+        EXPECT_THAT(Output(), HasSubstr(says)) << file;
+        Launch("--headless --frames 1 --data data");
+        EXPECT_EQ(ExitCode(), 1) << file;
+        EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;
     }
 }
 

@@ -136,7 +136,7 @@ TEST(StandinData, MistakesAreReported) {
         {"units: [{level: 1}]", "'id' is missing"},
         {"units: [{id: 1, base: CARROT}]", "'CARROT' is no UnitBase"},
         {"units: [{like: 0}]", "an earlier item"},
-        {"units: [{id: 5001, base: PANDA}]", "the roster has no unit PANDA"},
+        {"units: [{id: 5001, base: PANDA}]", "standin/zz.yml:1: the roster has no unit PANDA"},
     };
     const TempDir data;
     fs::copy(Engine::DefaultDataDir() / "standin", data.Path() / "standin");

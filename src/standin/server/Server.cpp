@@ -43,7 +43,7 @@ void Refuse(Link& link, AuthErrorCode code) {
 } // namespace
 
 void Server::CheckData(const std::filesystem::path& dataDir) {
-    CheckContent(Content(dataDir / Folder));
+    [[maybe_unused]] const Content content(dataDir / Folder);
 }
 
 Server::Server(Settings settings)

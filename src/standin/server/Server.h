@@ -35,7 +35,7 @@ public:
     /// Throws at the first mistake in the server's data.
     static void CheckData(const std::filesystem::path& dataDir);
 
-    /// Loads the data and starts to listen.
+    /// Loads the data, throwing at its first mistake as `CheckData` does, and starts to listen.
     explicit Server(Settings settings);
     ~Server();
 

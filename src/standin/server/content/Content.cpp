@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <set>
+#include <unordered_map>
 
 namespace Standin {
 
@@ -16,14 +17,15 @@ namespace {
 /// The top-level entries of all files as one map. Its locations point into `names`.
 DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names) {
     DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
+    std::unordered_map<std::string, DataLocation> given;
     for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (path.extension() != ".yml")
             continue;
         const std::string& name = names.emplace_back(folder.filename() / path.filename());
         for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name);
              const DataNode& entry : file.Entries()) {
-            if (const DataNode* earlier = all.Find(entry.Key))
-                entry.Fail("'{}' is already given at {}", entry.Key, earlier->Location);
+            if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
+                entry.Fail("'{}' is already given at {}", entry.Key, earlier->second);
             all.Children.push_back(entry);
         }
     }
@@ -77,6 +79,7 @@ Content::Content(const fs::path& folder) {
     DeriveUnits();
     DeriveLootboxes();
     PublicMeta = PublicPartOf(Meta);
+    CheckContent(*this, all);
 }
 
 void Content::DeriveUnits() {
