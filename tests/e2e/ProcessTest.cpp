@@ -126,7 +126,9 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
     } cases[] = {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
          "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
-        {"standin/units.yml", "rate: 0.8,", "rate: 0,", "standin/units.yml:6: BUD needs hit points and a rate"},
+        {"standin/units.yml", "rate: 0.8,", "rate: 0,", "standin/units.yml:9: BUD needs hit points and a rate"},
+        {"standin/units.yml", "tier_strength: [1, 1.1, 1.4, 2]", "tier_strength: [1, 0, 1.4, 2]",
+         "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
         {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
          "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
     };

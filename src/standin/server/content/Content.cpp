@@ -76,15 +76,18 @@ Content::Content(const fs::path& folder) {
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 
-    DeriveUnits();
+    DeriveUnits(all);
     DeriveLootboxes();
     PublicMeta = PublicPartOf(Meta);
     CheckContent(*this, all);
 }
 
-void Content::DeriveUnits() {
-    if (tier_strength.Count() != 4 || std::ranges::any_of(tier_strength, [](float factor) { return !(factor > 0); }))
-        throw Exception("The server's data: tier_strength needs a factor above 0 for each of the four tiers");
+void Content::DeriveUnits(const DataNode& written) {
+    if (tier_strength.Count() != 4 || std::ranges::any_of(tier_strength, [](float factor) { return !(factor > 0); })) {
+        const DataNode* field = written.Find("tier_strength");
+        throw DataError(field ? field->Location : written.Location,
+                        "tier_strength needs a factor above 0 for each of the four tiers");
+    }
     for (const UnitKind& kind : roster) {
         // Leaders cannot be upgraded. Level 1 comes last, since a card that the player lacks is shown with the last
         // meta of its base.

@@ -71,7 +71,7 @@ public:
     WIRE_FIELD(8, int, team_tokens_per_round);
 
 private:
-    void DeriveUnits();
+    void DeriveUnits(const DataNode& written);
     void DeriveLootboxes();
 
     std::map<Protocol::UnitMetaId, Unit> _units;
