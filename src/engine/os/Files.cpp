@@ -70,8 +70,7 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
     if (S_ISDIR(status.st_mode))
         Fail("read", path, EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw std::system_error(EINVAL, std::generic_category(),
-                                Format("Cannot read {}: it is not a plain file", path.string()));
+        throw Exception(Format("Cannot read {}: it is not a plain file", path.string()));
 
     std::string contents;
     char buffer[16384];

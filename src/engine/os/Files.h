@@ -10,8 +10,8 @@
 
 namespace Engine::Files {
 
-/// Nothing if there is no such file; throws a `std::system_error` that names it if there is one that cannot be read,
-/// such as a folder, and for anything but a plain file, such as a pipe, which it never waits for.
+/// Nothing if there is no such file. Throws an error that names it if there is one that cannot be read, such as a
+/// folder, and for anything but a plain file, such as a pipe, which it never waits for.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces a file with one that only its owner can read, creating its folder if need be. A kill or a power cut at any

@@ -112,13 +112,18 @@ void SavedStateNoticeNode::PostInitialize() {
 }
 
 void SavedStateNoticeNode::OnTrouble(const Files::Trouble& trouble) {
+    std::string text;
     if (trouble.Kind == Files::Trouble::Kinds::SetAside) {
         ProgressReset.SetVariable("File", trouble.File.string());
-        _waiting.push_back(ProgressReset.Text());
+        text = ProgressReset.Text();
     } else {
         NotSaved.SetVariable("Reason", ReasonFor(trouble.Error));
-        _waiting.push_back(NotSaved.Text());
+        text = NotSaved.Text();
     }
+    // The preferences and the profile fail together on a full disk, and the player hears of it once.
+    if (text == _shown || std::ranges::find(_waiting, text) != _waiting.end())
+        return;
+    _waiting.push_back(std::move(text));
     if (!std::exchange(_isShowing, true))
         ShowAll();
 }
@@ -143,13 +148,15 @@ std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const 
 Task<> SavedStateNoticeNode::ShowAll() {
     const Lifetime lifetime = GetLifetime();
     while (!_waiting.empty()) {
-        Notice.ActivateGlobal(_waiting.front());
-        Notice.DeactivateGlobal();
+        _shown = _waiting.front();
         _waiting.pop_front();
+        Notice.ActivateGlobal(_shown);
+        Notice.DeactivateGlobal();
         co_await DelayUnscaled(Seconds);
         if (!lifetime.IsAlive())
             co_return;
     }
+    _shown.clear();
     _isShowing = false;
 }
 

@@ -79,6 +79,8 @@ private:
     Task<> ShowAll();
 
     std::deque<std::string> _waiting;
+    /// Until the next may come.
+    std::string _shown;
     bool _isWatching = false;
     bool _isShowing = false;
 };

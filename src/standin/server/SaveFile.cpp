@@ -26,9 +26,11 @@ void SaveFile::Save() {
         std::swap(_text, _next);
         _isFailing = false;
     } catch (const std::system_error& error) {
+        // It is tried again at each save, and heard of once.
+        if (std::exchange(_isFailing, true))
+            return;
         Log::Error("[Stand-in] Progress was not saved: {}", error.what());
-        if (!std::exchange(_isFailing, true))
-            Engine::Files::Report({Engine::Files::Trouble::Kinds::NotSaved, _path, error.code()});
+        Engine::Files::Report({Engine::Files::Trouble::Kinds::NotSaved, _path, error.code()});
     }
 }
 

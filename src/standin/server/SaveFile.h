@@ -29,8 +29,8 @@ public:
         return *static_cast<T*>(_sections[name].Value.get());
     }
 
-    /// Writes the file if a section has changed since the last write that succeeded. The first of a run of failures is
-    /// reported as a `Files::Trouble`.
+    /// Writes the file if a section has changed since the last write that succeeded. Only the first of a run of
+    /// failures is logged and reported as a `Files::Trouble`.
     void Save();
     /// Ends the life of every section.
     void Clear();

@@ -103,7 +103,7 @@ TEST_F(DeviceTest, PreferencesThatCannotBeReadStopTheCallerAndStayWhereTheyAre) 
         try {
             Preferences::Open(File);
             ADD_FAILURE() << name << " was opened";
-        } catch (const std::system_error& error) {
+        } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(File.string() + ": " + says)) << name;
         }
         EXPECT_TRUE(fs::exists(fs::symlink_status(File))) << name;
