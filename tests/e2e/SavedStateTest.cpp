@@ -23,7 +23,8 @@ protected:
 
     /// The notice's text, once it has faded in, and then that it goes and does not come again.
     std::string NoticeOnce() {
-        const std::string text = TextOf("notice");
+        // Without the marks where a path may break.
+        const std::string text = std::regex_replace(TextOf("notice"), std::regex("\u200B"), "");
         Advance(0.3);
         Screenshot("saved-state-" + Options.Settings.Locale);
         WaitUntilGone("notice", 10);

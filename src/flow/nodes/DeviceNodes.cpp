@@ -114,7 +114,11 @@ void SavedStateNoticeNode::PostInitialize() {
 void SavedStateNoticeNode::OnTrouble(const Files::Trouble& trouble) {
     std::string text;
     if (trouble.Kind == Files::Trouble::Kinds::SetAside) {
-        ProgressReset.SetVariable("File", trouble.File.string());
+        std::string file = trouble.File.string();
+        // A path is one long word: it may break after each slash.
+        for (size_t slash = file.find('/'); slash != std::string::npos; slash = file.find('/', slash + 4))
+            file.insert(slash + 1, "\u200B");
+        ProgressReset.SetVariable("File", file);
         text = ProgressReset.Text();
     } else {
         NotSaved.SetVariable("Reason", ReasonFor(trouble.Error));
