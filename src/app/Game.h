@@ -13,6 +13,7 @@ namespace App {
 /// The whole application for one run. Tests make one, start it and step the frame loop themselves.
 class Game {
 public:
+    /// Throws, naming the file, when the state folder cannot be written or a saved profile cannot be read.
     explicit Game(Options options);
 
     /// The server in this process. Throws when the options name another.

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "board/NodeBases.h"
+#include "engine/tasks/Task.h"
+#include "engine/text/Localization.h"
 #include "protocol/Ids.h"
+
+#include <deque>
+
+namespace Engine::Files {
+struct Trouble;
+}
 
 namespace Nodes {
 
@@ -49,6 +57,36 @@ class DisableScreenSleepNode final : public Board::Node {
 public:
     void OnPortActivated(const Board::Scope& scope, int port, const Value& arg) override;
     void OnPortDeactivated(const Board::Scope& scope, int port) override;
+};
+
+/// Tells the player, once each, of a file of their progress that was damaged and set aside, and of a save that failed.
+/// The texts come out on `Notice` one at a time, `Seconds` apart.
+class SavedStateNoticeNode final : public Board::SourceNode {
+public:
+    static void Describe(TypeBuilder<SavedStateNoticeNode>& type);
+
+    void PostInitialize() override;
+
+    Board::Output Notice;
+    float Seconds = 3;
+    /// With the variable `File`, where the old file now lies.
+    Engine::LocalizedString ProgressReset;
+    /// With the variable `Reason`: one of the three below, or the system's words.
+    Engine::LocalizedString NotSaved;
+    Engine::LocalizedString DiskFull;
+    Engine::LocalizedString NoAccess;
+    Engine::LocalizedString FolderGone;
+
+private:
+    void OnTrouble(const Engine::Files::Trouble& trouble);
+    std::string ReasonFor(const std::error_code& error) const;
+    Task<> ShowAll();
+
+    std::deque<std::string> _waiting;
+    /// Until the next may come.
+    std::string _shown;
+    bool _isWatching = false;
+    bool _isShowing = false;
 };
 
 } // namespace Nodes
