@@ -1,6 +1,8 @@
 #include "battle/units/UnitRotation.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "model/field/GameTime.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
@@ -289,6 +291,10 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
     StartAtMenu();
     Tap("home-page/boss");
     WaitFor("boss-page/locked");
+    const auto fightLook = [&](const char* difficulty) {
+        return Find<Engine::Image>(Format("boss-page/{}/fight", difficulty))->GetSprite()->Name();
+    };
+    EXPECT_EQ(fightLook("easy"), "button-grey") << "a locked boss cannot be fought, and its buttons say so";
     Tap("boss-page/easy/fight");
     Advance(1);
     Screenshot("boss-locked");
@@ -299,6 +305,7 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
     Send(Protocol::C2STrophyRoadClaimAvailableItems{});
     TakeRewards();
     WaitUntilGone("boss-page/locked");
+    EXPECT_EQ(fightLook("hard"), "button-yellow");
     Screenshot("boss");
     Tap("boss-page/normal/fight");
     WaitForBuildPhase();
