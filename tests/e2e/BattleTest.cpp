@@ -115,6 +115,43 @@ TEST_F(BattleTest, ASearchIsCancelledAndAMatchSurrendered) {
     WinRunningMatch();
 }
 
+// Gold and the melon are shown where the match ends, and the help book says the same of them.
+TEST_F(BattleTest, TheEndScreenSaysWhatTheMatchPaid) {
+    StartAtMenu();
+    const auto finish = [&](bool wins) {
+        do {
+            WaitForBuildPhase();
+            if (wins) {
+                PlaceCards();
+                Strengthen();
+            }
+            StartBattle();
+            FightRound();
+        } while (WaitForNextRound());
+        Advance(1.5);
+    };
+
+    Tap("home-page/practice");
+    finish(true);
+    EXPECT_EQ(TextOf("result-page/prizes"), "+30") << "a practice win pays gold, and nothing else";
+    Screenshot("result-practice");
+    LeaveResult();
+    TakeRewards();
+
+    const int seeds = Server().Player().Profile().seeds;
+    Tap("home-page/play");
+    finish(false);
+    EXPECT_EQ(TextOf("result-page/prizes"), "+15 | A melon!") << "a defeat uses a seed too";
+    EXPECT_EQ(Server().Player().Profile().seeds, seeds - 1);
+    Screenshot("result-defeat");
+    LeaveResult();
+    TakeRewards();
+    OpenTab("garden");
+    EXPECT_THAT(TextOf("sign/empty"), HasSubstr("opens right after")) << "the melon opened in the menu";
+    Tap("info");
+    EXPECT_THAT(TextOf("help-popup/leaf"), HasSubstr("won or lost")) << "a defeat grows a melon too";
+}
+
 TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
     StartAtMenu();
     StartMatch();
