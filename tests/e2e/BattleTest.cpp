@@ -152,6 +152,24 @@ TEST_F(BattleTest, TheEndScreenSaysWhatTheMatchPaid) {
     EXPECT_THAT(TextOf("help-popup/leaf"), HasSubstr("won or lost")) << "a defeat grows a melon too";
 }
 
+TEST_F(BattleTest, AMatchLeftByQuittingIsToldOfAtTheNextStartOnly) {
+    const Target told = Target::Text("Your last match ended when you quit");
+    StartAtMenu();
+    StartMatch();
+    Stop();
+    Start();
+    WaitFor(told, 20);
+    Advance(0.6);
+    Screenshot("battle-quit");
+    StartAtMenu();
+    Advance(3);
+    EXPECT_FALSE(IsVisible(told)) << "said once";
+    WinMatch();
+    StartAtMenu();
+    Advance(3);
+    EXPECT_FALSE(IsVisible(told)) << "the match was played to its end";
+}
+
 TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
     StartAtMenu();
     StartMatch();
