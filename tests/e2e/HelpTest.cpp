@@ -70,6 +70,9 @@ TEST_F(HelpTest, AnInfoButtonOpensItsChapterAlone) {
     }
     Screenshot("help-chapter");
     Tap("help-popup/close");
+    Tap("garden-page/patch"); // the melons in the patch above the stall
+    EXPECT_EQ(TextOf("help-popup/leaf/heading"), "Melons and seeds");
+    Tap("help-popup/close");
 
     OpenTab("home");
     Tap("home-page/trophy-road");

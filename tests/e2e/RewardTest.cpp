@@ -111,6 +111,21 @@ TEST_F(RewardTest, AMelonGrowsThroughItsLooksAndBursts) {
     }
 }
 
+// The guide asks for taps until the melon bursts: a player who keeps tapping still sees what it gave.
+TEST_F(RewardTest, TapsThatKeepComingLeaveTheMelonsCardInSight) {
+    StartAtMenu();
+    Grant(Lootbox({LootboxAppearance::BASIC, LootboxAppearance::SILVER}));
+    double cardShown = 0;
+    for (int taps = 0; taps < 40 && IsVisible("reward-page"); ++taps) {
+        Tap("reward-page");
+        Advance(0.3);
+        if (IsVisible("harvest/face/name"))
+            cardShown += 0.3;
+    }
+    EXPECT_FALSE(IsVisible("reward-page"));
+    EXPECT_GE(cardShown, 1.2) << "the card had landed for only a moment";
+}
+
 TEST_F(RewardTest, AMelonWithoutLooksTakesTheFallback) {
     StartAtMenu();
     Grant(Lootbox({}));

@@ -199,7 +199,7 @@ TEST_F(ShopTest, BothTabsHaveAnEmptyState) {
     StartAtMenu();
     OpenTab("garden");
     Advance(4);
-    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("Your melons ripen"));
+    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("A ranked match grows a melon"));
     Screenshot("garden");
     Receive(*S2CShopStatus::WithEmptyLists());
     EXPECT_EQ(TextOf("stall"), "Nothing is for sale today");

@@ -30,6 +30,10 @@ TEST_F(SpellHudTest, SpellsAreTappedDraggedAndFedToTheLeader) {
     WaitFor(Button(Shelly) + "/ready");
     Advance(0.5);
     Screenshot("spells-ready");
+    Tap("leader-spell");
+    WaitFor(Target::Text("Feed it: tap the crown under a ready card")); // where its charges come from
+    Advance(0.4);
+    Screenshot("spells-leader-hint");
 
     Tap(Button(Shelly) + "/cast");
     WaitUntil([&] { return !IsReady(Shelly); }, 1);

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
@@ -42,6 +43,8 @@ protected:
                 Steps.push_back(step);
             if (IsVisible("tutorial-overlay/skip"))
                 SkippableSteps.insert(RunningStep());
+            if (IsVisible("place/bubble"))
+                Said.insert(TextOf("place/bubble"));
             if (IsVisible("closable/hint"))
                 ReadOn();
             else if (const auto hand = Scene::FindComponent<UIHand>())
@@ -56,6 +59,8 @@ protected:
     List<std::string> Steps;
     /// Those in which the skip button showed.
     std::set<std::string> SkippableSteps;
+    /// What the guide's bubbles said.
+    std::set<std::string> Said;
 
 private:
     void ReadOn() {
@@ -138,6 +143,28 @@ TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
     // What was held back comes now.
     WaitForScreen("DailyScreen");
     EXPECT_EQ(RunningStep(), "");
+}
+
+// A player who puts the shooter in front, and lets the spell cast itself, hears nothing that is not so.
+TEST_F(TutorialTest, TheGuideSaysNothingThatTheMatchBeliesWhateverThePlayerDoes) {
+    Start();
+    FollowTo("second-unit");
+    Advance(1);
+    Drag("hand/SHROOMI", "own-field/no-leader/slot-3-3"); // in front, beside Bud
+    FollowTo("first-spell");
+    EXPECT_EQ(Match().Mode().rounds_to_win, 2);
+    FollowTo("one-more");
+    const auto saying = [&](const char* part) {
+        return std::ranges::count_if(Said, [&](const std::string& text) { return text.find(part) != text.npos; });
+    };
+    EXPECT_EQ(saying("fine line-up"), 0) << "the shooter stands in front";
+    EXPECT_EQ(saying("To aim it yourself"), 0) << "the round is over before the spell is ready again";
+    Advance(1);
+    EXPECT_THAT(TextOf("place/bubble"),
+                testing::AllOf(testing::HasSubstr("two rounds here"), testing::HasSubstr("Ranked matches take three")));
+    Engine::Localization::SelectLocale("ru");
+    Advance(0.2);
+    EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr("в рейтинговых матчах нужно три"));
 }
 
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {

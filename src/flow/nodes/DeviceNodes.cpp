@@ -65,6 +65,7 @@ void DeepLinkParamNode::Evaluate(const std::string& url) {
 }
 
 void EmailFeedbackNode::Describe(TypeBuilder<EmailFeedbackNode>& type) {
+    type.Base<Board::LinkNode>();
     type.Port("ProfileId", ProfileIdPort);
     type.Port("Email", EmailPort);
     type.Port("Send", SendPort);
@@ -80,13 +81,12 @@ void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Val
         Send();
 }
 
-void EmailFeedbackNode::Send() const {
+void EmailFeedbackNode::Send() {
     const std::string id = _profileId.value.AsOptional().value_or("<missing>");
     const std::string subject = "Tarnwick feedback (ID: " + id + ")";
     const std::string body = Format("{0}---{1}Profile ID: {2}{3}v{4} ({5})", "\r\n", "\r\n", id, "\r\n",
                                     Platform::Version(), Platform::Name());
-    Platform::OpenLink("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) +
-                       "&body=" + Url::Escape(body));
+    Open("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) + "&body=" + Url::Escape(body));
 }
 
 void DisableScreenSleepNode::OnPortActivated(const Board::Scope&, int, const Value&) {

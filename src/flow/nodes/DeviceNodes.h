@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/NodeBases.h"
+#include "board/nodes/PlatformNodes.h"
 #include "engine/tasks/Task.h"
 #include "engine/text/Localization.h"
 #include "protocol/Ids.h"
@@ -32,7 +33,7 @@ private:
 };
 
 /// Opens the mail client on a message that names the player's profile and the game's version.
-class EmailFeedbackNode final : public Board::ActionNode {
+class EmailFeedbackNode final : public Board::LinkNode {
 public:
     static constexpr int ProfileIdPort = 0;
     static constexpr int EmailPort = 1;
@@ -46,7 +47,7 @@ public:
     std::string DefaultEmail;
 
 private:
-    void Send() const;
+    void Send();
 
     std::optional<std::string> _email;
     Protocol::ProfileId _profileId;

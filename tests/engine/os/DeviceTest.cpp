@@ -1,3 +1,4 @@
+#include "engine/os/Application.h"
 #include "engine/os/Files.h"
 #include "engine/os/Folders.h"
 #include "engine/os/Identifiers.h"
@@ -199,6 +200,26 @@ TEST_F(DeviceTest, OnlyLinksAreOpened) {
         Platform::OpenLink(text);
     EXPECT_THAT(opened, testing::ElementsAre("mailto:a@example.org?subject=$(x)"));
     EXPECT_EQ(Logged.Take("is not a link"), 4);
+}
+
+TEST_F(DeviceTest, TheOpenerSaysWhetherItTookTheLink) {
+    using namespace std::chrono_literals;
+    Runtime.Start();
+    const std::pair<const char*, bool> openers[] = {{"true", true}, {"false", false}, {"no-such-opener", false}};
+    for (const auto& [opener, took] : openers) {
+        Settings settings = Application::GetSettings();
+        settings.LinkOpener = opener;
+        Application::Configure(settings);
+        const Task<bool> opening = Platform::OpenLink("mailto:a@example.org");
+        for (int frame = 0; frame < 100 && !opening.IsDone(); ++frame) {
+            std::this_thread::sleep_for(10ms); // The program ends in its own time.
+            Step();
+        }
+        ASSERT_TRUE(opening.IsDone()) << opener;
+        EXPECT_EQ(opening.Result(), took) << opener;
+    }
+    EXPECT_EQ(Logged.Take("Nothing could open"), 2);
+    EXPECT_EQ(Logged.Take("Cannot start"), 1);
 }
 
 TEST(Folders, TheStateIsKeptWhereTheDesktopKeepsData) {
