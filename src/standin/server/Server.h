@@ -35,8 +35,8 @@ public:
     /// Throws at the first mistake in the server's data.
     static void CheckData(const std::filesystem::path& dataDir);
 
-    /// Loads the data, throwing at its first mistake as `CheckData` does, and starts to listen. Throws, naming the file,
-    /// if a saved profile cannot be read or its folder cannot be written.
+    /// Loads the data, throwing at its first mistake as `CheckData` does, and starts to listen. Throws, naming the
+    /// file, if a saved profile cannot be read or its folder cannot be written.
     explicit Server(Settings settings);
     ~Server();
 
