@@ -31,6 +31,18 @@ void Graphic::MarkContentDirty() {
         GetRectTransform().MarkLayoutDirty();
 }
 
+Rect Graphic::PaintedScreenArea() {
+    const Rect area = PaintedArea();
+    const RectTransform& rect = GetRectTransform();
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {area.Min, area.Max(), Vec2(area.Min.x, area.Max().y), Vec2(area.Max().x, area.Min.y)}) {
+        const Vec2 point(rect.TransformPoint(Vec3(corner, 0)));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 void Graphic::Draw(DrawList& list, float canvasScale, float alpha, const std::optional<Rect>& clip) {
     const RectTransform& rect = GetRectTransform();
     const Mat4& toScreen = rect.LocalToWorld();

@@ -1,0 +1,74 @@
+#include "support/Legibility.h"
+
+#include "base/PerRun.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Fainter than this, a graphic neither shows a text nor hides one.
+constexpr float Faint = 0.3f;
+/// Fainter than this, what fills the screen still shows what lies below it.
+constexpr float Veil = 0.35f;
+/// At least this opaque, a graphic hides a text that lies wholly inside it: the text is out of view, not covered.
+constexpr float Opaque = 0.9f;
+/// In units of the canvas: an overlap thinner than this is a touch, not a cover.
+constexpr float Touch = 6;
+constexpr float Slack = 2;
+
+bool Fills(const Rect& area, const Rect& screen) {
+    return area.Min.x <= screen.Min.x + Slack && area.Min.y <= screen.Min.y + Slack &&
+           area.Max().x >= screen.Max().x - Slack && area.Max().y >= screen.Max().y - Slack;
+}
+
+bool Inside(const Rect& area, const Rect& screen) {
+    return area.Min.x >= screen.Min.x - Slack && area.Min.y >= screen.Min.y - Slack &&
+           area.Max().x <= screen.Max().x + Slack && area.Max().y <= screen.Max().y + Slack;
+}
+
+} // namespace
+
+List<std::string> UnreadableTexts(bool listsAreScrolled) {
+    const List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
+    const Rect screen = Canvas::CoveredRect();
+    const float touch = Touch * Canvas::ScaleFactor();
+
+    int first = 0;
+    for (int i = 0; i < painted.Count(); ++i)
+        if (painted[i].Alpha >= Veil && Fills(painted[i].Area, screen))
+            first = i;
+
+    List<std::string> faults;
+    for (int i = first; i < painted.Count(); ++i) {
+        const Handle<Label> label = painted[i].Graphic.As<Label>();
+        if (!label || painted[i].Alpha < Faint || label->Text().empty())
+            continue;
+        const Rect& letters = painted[i].Area;
+        const Transform& own = label->GetTransform();
+        const Handle<ScrollView> list = listsAreScrolled ? label->GetComponentInParent<ScrollView>() : nullptr;
+        const std::string name = Format("\"{}\" ('{}')", label->Text(), label->GetGameObject());
+        std::string covers;
+        bool isHidden = false;
+        for (int j = i + 1; j < painted.Count() && !isHidden; ++j) {
+            const CanvasSystem::Painted& other = painted[j];
+            const Transform& its = other.Graphic->GetTransform();
+            if (other.Alpha < Faint || its.IsChildOf(own) || (list && !its.IsChildOf(list->GetTransform())))
+                continue;
+            const Rect overlap = Intersection(letters, other.Area);
+            isHidden = other.Alpha >= Opaque && overlap == letters;
+            if (overlap.Size.x > touch && overlap.Size.y > touch)
+                covers += Format("{}'{}'", covers.empty() ? "" : ", ", other.Graphic->GetGameObject());
+        }
+        if (isHidden)
+            continue;
+        if (!Inside(letters, screen))
+            faults.push_back(name + " runs off the screen");
+        if (!covers.empty())
+            faults.push_back(name + " is covered by " + covers);
+    }
+    return faults;
+}
