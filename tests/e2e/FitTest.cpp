@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
@@ -49,7 +50,7 @@ public:
                 break;
             reached = list.Offset().y;
             Shoot(Format("{} {:.0f}", where, reached));
-            for (const std::string& fault : UnreadableTexts(true))
+            for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ", scrolled by " << reached << ": " << fault;
         }
         list.ScrollToTop();
@@ -122,6 +123,18 @@ const List<FitTest::Case>& FitTest::Cases() {
                            }
                            test.Server().Player().Profile().deck = deck;
                            test.Send(Protocol::C2SCheatAddCrowns{.delta = 5500});
+                       }});
+        all.push_back({"gold-chest-cooling", [](FitTest& test) {
+                           test.OpenTab("shop");
+                           if (!IsVisible("shop-page/gold/offer[2]/cooldown")) { // after the first language
+                               test.Tap("shop-page/gold/offer[2]");
+                               test.WatchAd();
+                               test.TakeRewards();
+                           }
+                           const Handle<Engine::Label> countdown =
+                               test.Find<Engine::Label>("shop-page/gold/offer[2]/cooldown/label");
+                           EXPECT_LT(countdown->PaintedArea().Size.y, 1.5f * countdown->FontSize())
+                               << countdown->Text() << " is on one line";
                        }});
         all.push_back({"card", [](FitTest& test) {
                            test.OpenTab("cards");

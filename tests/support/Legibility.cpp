@@ -32,7 +32,7 @@ bool Inside(const Rect& area, const Rect& screen) {
 
 } // namespace
 
-List<std::string> UnreadableTexts(bool listsAreScrolled) {
+List<std::string> UnreadableTexts() {
     const List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
     const Rect screen = Canvas::CoveredRect();
     const float touch = Touch * Canvas::ScaleFactor();
@@ -49,7 +49,7 @@ List<std::string> UnreadableTexts(bool listsAreScrolled) {
             continue;
         const Rect& letters = painted[i].Area;
         const Transform& own = label->GetTransform();
-        const Handle<ScrollView> list = listsAreScrolled ? label->GetComponentInParent<ScrollView>() : nullptr;
+        const Handle<ScrollView> list = label->GetComponentInParent<ScrollView>();
         const std::string name = Format("\"{}\" ('{}')", label->Text(), label->GetGameObject());
         std::string covers;
         bool isHidden = false;

@@ -10,6 +10,6 @@
 /// What lies below a graphic that fills the whole screen (a page, or the dimmer behind a popup) is not looked at, nor
 /// is a text that a list has scrolled out of view, or one wholly hidden below an opaque graphic.
 ///
-/// Once the lists have been scrolled, a text in one may pass below what stands over the list, as it would pass below
-/// the list's own edge: then only what moves with it can cover it.
-List<std::string> UnreadableTexts(bool listsAreScrolled = false);
+/// A text in a list may pass below what stands over the list, as it passes below the list's own edge: there only what
+/// scrolls with it can cover it.
+List<std::string> UnreadableTexts();
