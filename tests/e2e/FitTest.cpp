@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "engine/os/Display.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -170,6 +171,28 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         found->Open(*this);
         Advance(0.6);
         ExpectReadable(found->Name);
+    }
+}
+
+class WideScreenTest : public SessionTest {};
+
+TEST_F(WideScreenTest, TheColumnsOfTilesUseTheWidthOfATablet) {
+    StartAtMenu();
+    Resize({720, 960});
+    for (const auto& [screen, tiles] :
+         {std::pair{"shop", "shop-page/gold/offers"}, {"garden", "stall/offers"}, {"boss", "boss-page/difficulties"}}) {
+        Engine::Platform::ActivateDeepLink(Format("tarnwick://app?screen={}", screen));
+        Advance(0.6);
+        // From the left of the first tile to the right of the last.
+        const Transform& row = FindObject(tiles)->GetTransform();
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < row.ChildCount(); ++i)
+            if (const Transform& tile = row.GetChild(i); tile.GetGameObject().IsActiveInHierarchy()) {
+                const Rect rect = Engine::RectTransform::From(const_cast<Transform&>(tile))->WorldRect();
+                left = std::min(left, rect.Min.x);
+                right = std::max(right, rect.Max().x);
+            }
+        EXPECT_GT(right - left, 0.85f * static_cast<float>(Engine::Display::Size().x)) << tiles;
     }
 }
 
