@@ -7,13 +7,13 @@
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
 #include "support/Legibility.h"
-#include "support/SessionTest.h"
+#include "support/MatchTest.h"
 
 namespace {
 
 /// Every screen and popup, at the shapes of a tall phone, a taller one and a tablet, in each language: no text is
 /// covered by anything else, or runs off the screen.
-class FitTest : public SessionTest, public testing::WithParamInterface<std::string> {
+class FitTest : public MatchTest, public testing::WithParamInterface<std::string> {
 public:
     struct Case {
         std::string Name;
@@ -127,11 +127,9 @@ const List<FitTest::Case>& FitTest::Cases() {
                        }});
         all.push_back({"gold-chest-cooling", [](FitTest& test) {
                            test.OpenTab("shop");
-                           if (!IsVisible("shop-page/gold/offer[2]/cooldown")) { // after the first language
-                               test.Tap("shop-page/gold/offer[2]");
-                               test.WatchAd();
-                               test.TakeRewards();
-                           }
+                           test.Tap("shop-page/gold/offer[2]");
+                           test.WatchAd();
+                           test.TakeRewards();
                            const Handle<Engine::Label> countdown =
                                test.Find<Engine::Label>("shop-page/gold/offer[2]/cooldown/label");
                            EXPECT_LT(countdown->PaintedArea().Size.y, 1.5f * countdown->FontSize())
@@ -151,6 +149,32 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.OpenTab("garden");
                            test.Tap("info");
                        }});
+        all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }});
+        all.push_back({"building", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.PlaceCards();
+                       }});
+        all.push_back({"fighting", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.PlaceCards();
+                           test.StartBattle();
+                       }});
+        all.push_back({"surrender", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.Tap("battle-page/surrender");
+                       }});
+        all.push_back({"defeat", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.Tap("battle-page/surrender");
+                           test.Tap("surrender-popup/confirm");
+                           test.WaitFor("result-page/defeat");
+                           test.Advance(1.5);
+                       }});
+        all.push_back({"reward", [](FitTest& test) {
+                           test.OpenTab("shop");
+                           test.Tap("shop-page/gold/offer[0]");
+                           test.WaitFor("reward-page");
+                       }});
         for (const std::string kind : {"avatar", "banner", "title"})
             all.push_back({"pick-" + kind, [kind](FitTest& test) {
                                test.Send(Protocol::C2SCheatProfileAvatarsTitlesBanners{});
@@ -166,7 +190,9 @@ TEST_P(FitTest, EveryTextCanBeRead) {
     const auto found = std::ranges::find(Cases(), GetParam(), &Case::Name);
     ASSERT_NE(found, Cases().end());
     for (const std::string locale : {"en", "ru"}) {
+        // Each language meets the game new.
         Options.Settings.Locale = locale;
+        Options.Settings.StateDir = StateDir.Path() / locale;
         StartAtMenu();
         found->Open(*this);
         Advance(0.6);

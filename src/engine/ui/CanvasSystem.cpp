@@ -86,10 +86,11 @@ List<CanvasSystem::Painted> CanvasSystem::PaintedGraphics() {
         const float alpha = graphic ? entry.Alpha * graphic->GetColor().a : 0;
         if (!graphic || alpha <= 0)
             continue;
+        const std::array<Vec2, 4> corners = graphic->PaintedScreenCorners();
         const Rect whole = graphic->PaintedScreenArea();
         const Rect area = entry.Clip ? Intersection(whole, *entry.Clip) : whole;
         if (area.Size.x > 0 && area.Size.y > 0 && area.Overlaps(window))
-            painted.push_back({*graphic, area, alpha});
+            painted.push_back({*graphic, area, corners, alpha});
     }
     return painted;
 }

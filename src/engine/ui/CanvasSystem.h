@@ -23,6 +23,8 @@ public:
         Handle<Engine::Graphic> Graphic;
         /// The screen pixels that it paints, cut to its masks. Some of them are in the window.
         Rect Area;
+        /// Uncut, and turned as it is: bottom-left, top-left, top-right, bottom-right.
+        std::array<Vec2, 4> Corners;
         /// Its colour's and its groups' together.
         float Alpha = 1;
     };

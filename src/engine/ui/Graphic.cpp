@@ -31,16 +31,17 @@ void Graphic::MarkContentDirty() {
         GetRectTransform().MarkLayoutDirty();
 }
 
-Rect Graphic::PaintedScreenArea() {
+std::array<Vec2, 4> Graphic::PaintedScreenCorners() {
     const Rect area = PaintedArea();
     const RectTransform& rect = GetRectTransform();
-    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {area.Min, area.Max(), Vec2(area.Min.x, area.Max().y), Vec2(area.Max().x, area.Min.y)}) {
-        const Vec2 point(rect.TransformPoint(Vec3(corner, 0)));
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromMinMax(min, max);
+    const auto onScreen = [&](Vec2 point) { return Vec2(rect.TransformPoint(Vec3(point, 0))); };
+    return {onScreen(area.Min), onScreen({area.Min.x, area.Max().y}), onScreen(area.Max()),
+            onScreen({area.Max().x, area.Min.y})};
+}
+
+Rect Graphic::PaintedScreenArea() {
+    const auto [a, b, c, d] = PaintedScreenCorners();
+    return Rect::FromMinMax(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
 }
 
 void Graphic::Draw(DrawList& list, float canvasScale, float alpha, const std::optional<Rect>& clip) {

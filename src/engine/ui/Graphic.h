@@ -31,7 +31,9 @@ public:
 
     /// The part of its rectangle that it paints, in the rectangle's space: for a label, where its letters stand.
     virtual Rect PaintedArea() { return GetRectTransform().LocalRect(); }
-    /// The same in screen pixels; when it is turned, the box around it.
+    /// The same in screen pixels: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec2, 4> PaintedScreenCorners();
+    /// The box around them.
     Rect PaintedScreenArea();
 
     /// For the canvas.
