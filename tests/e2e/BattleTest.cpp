@@ -1,3 +1,5 @@
+#include "battle/hud/DamagePopups.h"
+#include "battle/hud/UISlotView.h"
 #include "battle/units/UnitRotation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
@@ -9,6 +11,7 @@
 #include "protocol/messages/MatchActions.h"
 #include "protocol/messages/Rewards.h"
 #include "support/DebugActions.h"
+#include "support/Legibility.h"
 #include "support/MatchTest.h"
 
 namespace {
@@ -248,7 +251,14 @@ TEST_F(BattleTest, TimeRunsOutAStalemateMeetsSuddenDeathAndADrawCostsBoth) {
     WaitFor("banners/fight", 1.2);
 
     WaitFor("banners/sudden-death", 35);
-    Advance(0.6);
+    // Blows land on every unit while the banner is called out; it stays in front of their numbers.
+    for (const Handle<GameObject>& root : Scene::Roots())
+        for (const Handle<UISlotView>& slot : root->GetComponentsInChildren<UISlotView>())
+            UIDamagePopupOverlay::Instance()->ShowCriticalDamagePopup(slot->NotificationCanvas, 26);
+    Advance(0.2);
+    for (const std::string& fault : UnreadableTexts())
+        EXPECT_THAT(fault, Not(HasSubstr("sudden-death/words/text') is covered")));
+    Advance(0.4);
     Screenshot("battle-sudden-death");
     const Handle<GameObject> camera = FindObject("camera-rig/camera");
     WaitUntil([&] { return camera->GetTransform().LocalPosition() != Vec3(0); });

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
@@ -93,7 +94,8 @@ private:
         Step(RoundTripFrames);
     }
 
-    /// The guide's bubble covers neither what the hand points at nor the title of the popup that it talks about.
+    /// The guide's bubble covers neither what the hand points at, nor the title of the popup that it talks about, nor
+    /// while the player builds the opponent's field, where its units have just been put.
     void ExpectTheBubbleLeavesInSight(Vec2 pointedAt) {
         if (!IsVisible("place/bubble"))
             return;
@@ -102,6 +104,15 @@ private:
         if (TopScreen() == "RenameScreen") {
             EXPECT_FALSE(bubble.Overlaps(Find<Engine::RectTransform>("window/title")->WorldRect()));
         }
+        if (const Ref<FieldModel> enemy = FieldOf(Side::Opponent); enemy && IsOn("battle/building"))
+            enemy->ForEach([&](const Ref<SlotModel>& slot) {
+                // The tile, and the head of a unit that stands on it.
+                const Vec3 place = FindObject(PathOf(*slot))->GetTransform().Position();
+                for (const float height : {0.0f, 0.8f}) {
+                    const Vec3 point = Engine::Camera::Main()->WorldToScreenPoint(place + Vec3(0, height, 0));
+                    EXPECT_FALSE(bubble.Contains(Vec2(point))) << PathOf(*slot) << " in step " << RunningStep();
+                }
+            });
     }
 
     void Shoot() {
@@ -222,5 +233,17 @@ TEST_F(TutorialTest, ItStartsOverWhenTheServerAsks) {
     WaitForStep("welcome");
     FollowTo("first-unit");
 }
+
+class TutorialSizeTest : public TutorialTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(TutorialSizeTest, TheGuideTalksClearOfTheFieldsWhileThePlayerBuilds) {
+    Start();
+    Resize(GetParam());
+    FollowTo("first-spell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialSizeTest,
+                         testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 } // namespace
