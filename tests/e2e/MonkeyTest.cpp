@@ -1,11 +1,15 @@
 #include "base/Strings.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/input/Pointers.h"
 #include "engine/os/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
 #include "toolkit/screens/ScreenService.h"
+#include "toolkit/screens/UIScreenPresenter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +173,7 @@ protected:
     void Press(Vec2 point) {
         if (!UsesTouch)
             MovePointer(point);
+        CheckReachesWhatIsSeen(point);
         UsesTouch ? Devices::FingerDown(0, point) : Devices::MouseButton(point, true);
         Step();
     }
@@ -201,6 +206,41 @@ protected:
             if (entry.Level != LogLevel::Info && !isExpected)
                 Fail(Format("logged {}: {} [{}]", entry.Level, entry.Message, entry.Context));
         }
+    }
+
+    /// No screen passes a press to one that it covers. The guide and the notices let the pointer through on purpose.
+    void CheckReachesWhatIsSeen(Vec2 point) {
+        const Handle<GameObject> hit = Engine::Pointers::Raycast(point);
+        const auto screens = Scene::FindComponent<ScreenManagement::UIScreenPresenter>();
+        const Handle<Transform> holder(screens->GetTransform());
+        const auto screenOf = [&](Handle<GameObject> object) {
+            for (Handle<Transform> parent; object && (parent = object->GetTransform().Parent()) != holder;)
+                object = parent ? Handle<GameObject>(parent->GetGameObject()) : nullptr;
+            return object;
+        };
+        const Handle<GameObject> taker = screenOf(hit);
+        if (!taker)
+            return;
+        for (int i = screens->GetTransform().ChildCount() - 1; i >= 0; --i) {
+            const Handle<GameObject> screen(screens->GetTransform().GetChild(i).GetGameObject());
+            if (screen == taker)
+                return;
+            if (!screen->IsActiveInHierarchy() || screen->Name() == "tutorial-overlay" || screen->Name() == "toast")
+                continue;
+            for (const auto& graphic : screen->GetComponentsInChildren<Engine::Graphic>())
+                if (graphic->IsActiveAndEnabled() && Shown(*graphic) &&
+                    graphic->GetRectTransform().ContainsScreenPoint(point))
+                    Fail(Format("'{}' of {} takes a press at ({:.0f}, {:.0f}) under '{}' of {}", hit->Name(),
+                                taker->Name(), point.x, point.y, graphic->GetGameObject().Name(), screen->Name()));
+        }
+    }
+
+    static bool Shown(const Engine::Graphic& graphic) {
+        float alpha = graphic.GetColor().a;
+        for (Handle<Transform> at(graphic.GetTransform()); at; at = at->Parent())
+            if (const auto group = at->GetGameObject().GetComponent<Engine::CanvasGroup>())
+                alpha *= group->Alpha;
+        return alpha > 0.05f;
     }
 
     static bool IsHome() {

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "battle/hud/UISpellContainer.h"
+#include "battle/hud/UIUnitSpellView.h"
+#include "board/nodes/Receivers.h"
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/render/Camera.h"
@@ -35,9 +38,10 @@ protected:
         WaitUntil([&] { return RunningStep() == step; }, Patience, caller);
     }
 
-    void FollowUntil(const std::function<bool()>& isDone) {
-        constexpr double LongestTutorial = 300;
-        for (const double end = TestClock.Monotonic() + LongestTutorial; !isDone(); Step()) {
+    static constexpr double LongestTutorial = 300;
+
+    void FollowUntil(const std::function<bool()>& isDone, double seconds = LongestTutorial) {
+        for (const double end = TestClock.Monotonic() + seconds; !isDone(); Step()) {
             if (TestClock.Monotonic() > end)
                 throw Exception("The tutorial is stuck in step '" + RunningStep() + "'");
             if (const std::string step = RunningStep(); !step.empty() && (Steps.empty() || Steps.back() != step))
@@ -71,13 +75,14 @@ private:
         Advance(0.2);
     }
 
-    /// A hand that travels and goes is a drag, and one that stays is a tap.
+    /// A hand that travels and goes is a drag, and one that stays is a tap. It watches for as long at every frame rate.
     void Imitate(const Handle<UIHand>& hand) {
         const Vec2 from = hand->GetTransform().Position();
         Vec2 to = from;
-        for (int frame = 0; frame < 100 && hand; ++frame, Step()) {
+        const int frames = Math::RoundToInt(100 * FrameSeconds / FrameLength);
+        for (int frame = 0; frame < frames && hand; ++frame, Step()) {
             to = hand->GetTransform().Position();
-            if (frame == 50) {
+            if (frame == frames / 2) {
                 Shoot();
                 ExpectTheBubbleLeavesInSight(to);
             }
@@ -202,6 +207,54 @@ TEST_F(TutorialTest, SkippingWhileTimeStandsStillResumesTheMatch) {
     Advance(2);
     EXPECT_EQ(RunningStep(), "");
 }
+
+struct SpellStep {
+    Vec2Int Size;
+    int FramesPerSecond;
+    /// The clock stops a hair before the lit spell's cooldown is over, which keeps it from being cast.
+    bool StopsShort;
+};
+
+class TutorialSpellTest : public TutorialTest, public testing::WithParamInterface<SpellStep> {};
+
+// Time stops when the spell comes ready, and there the spell's buttons are made anew: the player who taps where the
+// hand points casts the spell, however fast the screen draws.
+TEST_P(TutorialSpellTest, TheSpellIsCastWhereTheHandPointsWhenItsButtonsAreMadeAnew) {
+    Start();
+    Resize(GetParam().Size);
+    FrameLength = 1.0 / GetParam().FramesPerSecond;
+    FollowTo("first-spell");
+    WaitFor("hands/glove");
+    Step(RoundTripFrames);
+    const float pausedAt = GameTime::PredictedGameTime();
+    if (GetParam().StopsShort)
+        FieldOf(Side::Player)->ForEach([&](const Ref<SlotModel>& slot) {
+            if (slot->CanCastSpell())
+                slot->State()->activation_cooldown_ends = pausedAt + 0.01f;
+        });
+    for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
+        Destroy(view->GetGameObject());
+    Scene::FindComponent<UISpellContainer>()->BindModel(FieldOf(Side::Player));
+
+    std::optional<float> castAt;
+    Assets::Get<Board::ReceiverNode>("tutorial/spell-cast")->Subscribe(Board::Scope::Global, [&] {
+        castAt = GameTime::PredictedGameTime();
+    });
+    FollowUntil([&] { return castAt.has_value(); }, 30);
+    if (GetParam().StopsShort)
+        EXPECT_LT(*castAt - pausedAt, 0.5f) << "a refused tap let time run on for a moment";
+    else
+        EXPECT_EQ(*castAt, pausedAt) << "the first tap cast the spell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialSpellTest,
+                         testing::Values(SpellStep{{540, 960}, 60, false}, SpellStep{{480, 1120}, 120, false},
+                                         SpellStep{{720, 960}, 90, false}, SpellStep{{540, 960}, 60, true}),
+                         [](const auto& info) {
+                             const SpellStep& step = info.param;
+                             return Format("{}x{}at{}{}", step.Size.x, step.Size.y, step.FramesPerSecond,
+                                           step.StopsShort ? "StoppingShort" : "");
+                         });
 
 TEST_F(TutorialTest, ItResumesAfterALostLinkOrARestart) {
     Start();

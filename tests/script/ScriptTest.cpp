@@ -202,6 +202,19 @@ TEST_F(ScriptTest, APerItemRunExitsEachChildOnceAndStartsAfreshOnReEntry) {
     EXPECT_EQ(PerRun<Trace>().Text, "+play +close play -play close close -close ");
 }
 
+TEST_F(ScriptTest, ADestroyedItemIsUpdatedOnceMoreBeforeItsChildIsExited) {
+    const Tags::TagTableLookup menu(Assets::Get<Tags::TagTable>("tags")->GetEntryByName("Menu"));
+    const auto run = ObservableSelectorExecutable<GameObject>::WaitAll(
+        menu.ToGameObjectSelector(), [](const Handle<GameObject>& item) { return MakeRef<::Step>(item->Name(), 99); });
+    run->OnEnter();
+    EXPECT_EQ(run->Update(), InProgress);
+    Destroy(Scene::Find("close"));
+    EXPECT_EQ(run->Update(), InProgress);
+    EXPECT_EQ(run->Update(), InProgress);
+    run->OnExit();
+    EXPECT_EQ(PerRun<Trace>().Text, "+play +close play close play close -close play -play ");
+}
+
 TEST_F(ScriptTest, AHostCanFindAnObjectAndHideItUntilAWaitFails) {
     using namespace GameObjectFindUtils;
     EXPECT_FALSE(TryGetObjectByNameWithComponent<Engine::Button>("nobody"));

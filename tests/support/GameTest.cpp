@@ -70,7 +70,7 @@ void GameTest::StartScene(const std::string& yaml) {
 
 void GameTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        TestClock.Advance(FrameSeconds);
+        TestClock.Advance(FrameLength);
         WaitForOtherThreads(PolledPort());
         FrameLoop::Step();
     }
@@ -81,7 +81,7 @@ int GameTest::PolledPort() {
 }
 
 void GameTest::Advance(double seconds) {
-    Step(Math::CeilToInt(seconds / FrameSeconds));
+    Step(Math::CeilToInt(seconds / FrameLength));
 }
 
 bool GameTest::StepUntil(const std::function<bool()>& condition, double seconds) {
@@ -137,7 +137,7 @@ Vec2 GameTest::PointOf(const Target& target, Caller caller) {
 }
 
 void GameTest::Tap(const Target& target, Caller caller) {
-    Hold(target, FrameSeconds, caller);
+    Hold(target, FrameLength, caller);
 }
 
 void GameTest::Hold(const Target& target, double seconds, Caller caller) {

@@ -95,6 +95,8 @@ protected:
     bool MeetsConsentForm = false;
     /// Otherwise every start finds the tutorial done.
     bool PlaysTutorial = false;
+    /// The time between two frames. Some screens draw 90 or 120 frames a second.
+    double FrameLength = FrameSeconds;
 
 private:
     bool StepUntil(const std::function<bool()>& condition, double seconds);

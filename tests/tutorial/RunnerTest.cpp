@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/GameTest.h"
 #include "tutorial/actions/TutorialCompilationData.h"
+#include "tutorial/overlays/UIHandOverlay.h"
 #include "tutorial/overlays/UIHighlightOverlay.h"
 #include "tutorial/steps/UITutorialOverlay.h"
 
@@ -38,6 +39,8 @@ test-scene:
   Canvas: {}
   children:
     target: { RectTransform: { Size: [200, 100] }, TagThisGameObject: { Tag: tags/Spot } }
+    left: { RectTransform: { Size: [100, 100], Position: [-300, 0] }, TagThisGameObject: { Tag: tags/Spot } }
+    right: { RectTransform: { Size: [100, 100], Position: [300, 0] }, TagThisGameObject: { Tag: tags/Spot } }
     overlay:
       use: tutorial/tutorial-overlay
       UITutorialOverlay:
@@ -98,6 +101,24 @@ TEST_F(RunnerTest, ADraggingHandSurvivesNoTimeAndALostTarget) {
     Step(2);
     EXPECT_EQ(Running(), "");
     EXPECT_FALSE(IsVisible("glove"));
+}
+
+// The step goes on from a pointer or a highlight when one of its targets goes, and takes all of them down.
+TEST_F(RunnerTest, AFollowingActionEndsWhenOneOfItsTargetsIsDestroyed) {
+    for (const char* action : {"hand [Spot]", "focus [Spot]", "focus-circle [Spot]"}) {
+        StartWith(std::string("order { ") + action + " mark-self }");
+        Assets::Get<TutorialStepData>("a")->ClearCompletionMark();
+        const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
+        Pulse("wants-a");
+        Step(2);
+        EXPECT_EQ(Scene::FindComponents<UIHand>().size() + overlay->AtLeastOneActive(), action[0] == 'h' ? 3 : 1);
+        Destroy(FindObject("left"));
+        Step(2);
+        EXPECT_EQ(Running(), "") << action;
+        EXPECT_TRUE(Assets::Get<TutorialStepData>("a")->IsCompleted()) << action;
+        EXPECT_TRUE(Scene::FindComponents<UIHand>().empty()) << action;
+        EXPECT_FALSE(overlay->AtLeastOneActive()) << action;
+    }
 }
 
 TEST_F(RunnerTest, ATooltipThatIsHiddenWhileItWaitsNeverAppears) {

@@ -53,7 +53,8 @@ void MoveTransformExecutable::OnEnter() {
 ExecutionStatus MoveTransformExecutable::Update() {
     const float elapsed = Time::Now() - _animationStarted;
     const float fraction = _timeSeconds > 0 ? Math::Clamp01(elapsed / _timeSeconds) : 1.0f;
-    _transform->SetPosition(Math::LerpUnclamped(_start, _end, _curve.Evaluate(fraction)));
+    if (_transform)
+        _transform->SetPosition(Math::LerpUnclamped(_start, _end, _curve.Evaluate(fraction)));
     return elapsed > _timeSeconds ? ExecutionStatus::Success : ExecutionStatus::InProgress;
 }
 

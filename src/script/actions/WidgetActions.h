@@ -72,13 +72,17 @@ public:
     WaitValidTextInputExecutable(const Handle<Engine::TextInput>& inputField, Validator validator)
         : _inputField(inputField), _inputIsValid(std::move(validator)) {}
 
+    /// A field that is gone keeps the verdict on its last text.
     ExecutionStatus Update() override {
-        return _inputIsValid(_inputField->Text()) ? ExecutionStatus::Success : ExecutionStatus::InProgress;
+        if (_inputField)
+            _status = _inputIsValid(_inputField->Text()) ? ExecutionStatus::Success : ExecutionStatus::InProgress;
+        return _status;
     }
 
 private:
     Handle<Engine::TextInput> _inputField;
     Validator _inputIsValid;
+    ExecutionStatus _status = ExecutionStatus::InProgress;
 };
 
 } // namespace HVUtils::Scripting::inline Execution

@@ -40,15 +40,19 @@ public:
         for (const Handle<T>& item : std::exchange(_itemsToAddNextFrame, {}))
             DoAddItem(item);
 
+        // A destroyed item has left too: its child is updated once more, so that it can see its target gone.
         for (int i = 0; i < _executables.Count();) {
             const auto [item, executable] = _executables.begin()[i];
-            const ExecutionStatus status = item ? executable->Update() : ExecutionStatus::InProgress;
+            const ExecutionStatus status = executable->Update();
             if (status == ExecutionStatus::Fail || (status == ExecutionStatus::Success && _stopOnItemSuccess))
                 return status;
-            if (status == ExecutionStatus::Success || !item)
+            if (status == ExecutionStatus::Success) {
                 DoRemoveItem(item);
-            else
-                ++i;
+                continue;
+            }
+            if (!item && !_itemsToRemoveNextFrame.Contains(item))
+                _itemsToRemoveNextFrame.push_back(item);
+            ++i;
         }
 
         for (const Handle<T>& item : std::exchange(_itemsToRemoveNextFrame, {}))
