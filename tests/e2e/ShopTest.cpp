@@ -6,6 +6,7 @@ namespace {
 
 using namespace Protocol;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class ShopTest : public SessionTest {
 protected:
@@ -134,11 +135,12 @@ TEST_F(ShopTest, CountdownsWriteTheSameLettersInRussian) {
     OpenTab("shop");
     Pick("shop-page/gold/offer[0]");
     TakeRewards();
-    const std::pair<const char*, const char*> countdowns[] = {{"specials/offer[0]/time-left", "2d 23h 59m"},
-                                                              {"gold/offer[0]/cooldown", "4h 00m"},
-                                                              {"top-bar/countdown", "9m"}};
+    // A slow frame may have taken the minute that was about to turn: the letters are what counts here.
+    const std::pair<const char*, const char*> countdowns[] = {{"specials/offer[0]/time-left", "2d 23h [0-9]{2}m"},
+                                                              {"gold/offer[0]/cooldown", "[34]h [0-9]{2}m"},
+                                                              {"top-bar/countdown", "[0-9]m"}};
     for (const auto& [path, text] : countdowns)
-        EXPECT_EQ(TextOf(path), text) << path;
+        EXPECT_THAT(TextOf(path), MatchesRegex(text)) << path;
     Screenshot("shop-ru-countdowns");
 }
 
