@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "engine/os/Preferences.h"
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <tuple>
@@ -15,9 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace Preferences = Engine::Preferences;
 
-/// Keys that the game reads, and a short one that the fuzzer finds easily.
-constexpr std::array Keys = {"DeviceUid", "StandIn/User", "Pacing_SesssionNumber", "MusicEnabled", "a"};
-
 /// A folder of this process's own, removed at its end.
 struct Folder {
     Folder() { fs::create_directories(Path); }
@@ -25,12 +21,18 @@ struct Folder {
     const fs::path Path = fs::temp_directory_path() / ("preferences-fuzzer-" + std::to_string(getpid()));
 };
 
+/// Keys that the game reads, each as the game reads it, and short ones that the fuzzer finds easily.
 auto ReadKeys() {
-    std::vector<std::tuple<bool, int, float, std::string>> values;
-    for (const char* key : Keys)
-        values.emplace_back(Preferences::HasKey(key), Preferences::GetInt(key, -1), Preferences::GetFloat(key, -1),
-                            Preferences::GetString(key, "-"));
-    return values;
+    using namespace Preferences;
+    return std::tuple{GetString("DeviceUid"),
+                      GetString("StandIn/User"),
+                      GetInt("Pacing_SesssionNumber", -1),
+                      GetInt("MusicEnabled", -1),
+                      GetFloat("a", -1),
+                      GetString("b", "-"),
+                      HasKey("Pacing_SesssionNumber"),
+                      HasKey("a"),
+                      HasKey("b")};
 }
 
 } // namespace
