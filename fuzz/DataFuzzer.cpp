@@ -1,6 +1,7 @@
-// Loads any text as a data file of the engine's own types, with every check. It may be refused with mistakes, which
-// name a place in it; nothing else may go wrong.
+// Loads any text as one data file of the game, with every check. It may be refused with mistakes, which name a place
+// in it; nothing else may go wrong.
 
+#include "app/GameTypes.h"
 #include "base/Log.h"
 #include "engine/Runtime.h"
 
@@ -8,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (Log::SetEchoLevel(LogLevel::Exception), true);
     (void)quiet;
     Engine::Runtime runtime({.DataDir = "no-such-folder", .Headless = true});
+    App::RegisterGameTypes(runtime.Types());
     runtime.Load({{"fuzz/data.yaml", std::string(reinterpret_cast<const char*>(data), size)}}, true);
     return 0;
 }
