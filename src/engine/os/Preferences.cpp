@@ -108,6 +108,11 @@ void Open(const std::filesystem::path& file) {
         Json values = Json::parse(Files::Read(file).value_or("{}"), nullptr, false);
         if (!values.is_object())
             throw FormatError("it is not a JSON object");
+        // The game keeps only numbers and texts. Anything nested would be written back indented, at a size that grows
+        // with the square of its depth.
+        for (const auto& [key, value] : values.items())
+            if (value.is_structured())
+                throw FormatError(Format("{} holds {}", key, value.type_name()));
         store.Values = std::move(values);
     } catch (const std::exception& error) {
         if (!Files::SetAside(file, error.what()))
