@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "base/Log.h"
+#include "engine/os/Files.h"
 #include "engine/os/Window.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
@@ -16,8 +17,30 @@ namespace App {
 
 using namespace Engine;
 
+namespace {
+
+void RequireStateFolder(const std::filesystem::path& state) {
+    std::error_code error;
+    std::filesystem::create_directories(state, error);
+    if (!std::filesystem::is_directory(state))
+        error = error ? error : std::make_error_code(std::errc::not_a_directory);
+    else
+        try {
+            Files::RequireWritableFolder(state);
+        } catch (const std::system_error& failure) {
+            error = failure.code();
+        }
+    if (error)
+        throw Exception(Format("Progress cannot be kept in {}: {}. Name another folder with --state-dir.",
+                               state.string(), error.message()));
+}
+
+} // namespace
+
 Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Settings) {
     RegisterGameTypes(_runtime.Types());
+    if (!_options.CheckData)
+        RequireStateFolder(_options.Settings.StateDir);
     if (!_options.AuthUrl.empty()) {
         Login::DefaultAuthServer() = {"Auth service", _options.AuthUrl};
     } else if (!_options.CheckData) {
@@ -30,12 +53,6 @@ Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Se
 }
 
 void Game::Start() {
-    const std::filesystem::path& state = _options.Settings.StateDir;
-    std::error_code error;
-    std::filesystem::create_directories(state, error);
-    if (!std::filesystem::is_directory(state))
-        throw Exception(Format("Progress cannot be kept in {}: {}. Name another folder with --state-dir.",
-                               state.string(), error ? error.message() : "it is not a folder"));
     _runtime.Start();
     // Headless, the engine loads the driver at the first drawing; the game draws every frame, so it finds out now
     // that there is none, rather than failing in every frame.
@@ -49,14 +66,20 @@ void Game::CheckData() {
     Standin::Server::CheckData(_options.Settings.DataDir);
 }
 
-void Game::Load(bool thorough) {
+void Game::Load(bool listsEach) {
     List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
     files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
-    const List<std::string> mistakes = _runtime.Load(files, thorough);
+    // Every check runs at each start too, so that the game refuses exactly the data that --check-data refuses.
+    const List<std::string> mistakes = _runtime.Load(files, true);
+    if (mistakes.empty())
+        return;
+    if (!listsEach)
+        throw Exception(mistakes.Count() == 1 ? mistakes[0]
+                                              : Format("{} (and {} more mistakes, which --check-data lists)",
+                                                       mistakes[0], mistakes.Count() - 1));
     for (const std::string& mistake : mistakes)
         Log::Error("{}", mistake);
-    if (!mistakes.empty())
-        throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
+    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
 }
 
 void Game::Run() {

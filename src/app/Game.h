@@ -13,6 +13,7 @@ namespace App {
 /// The whole application for one run. Tests make one, start it and step the frame loop themselves.
 class Game {
 public:
+    /// Throws, naming the file, when the state folder cannot be written or a saved profile cannot be read.
     explicit Game(Options options);
 
     /// The server in this process. Throws when the options name another.
@@ -21,17 +22,17 @@ public:
     /// Takes further types until the game starts.
     TypeRegistry& Types() { return _runtime.Types(); }
 
-    /// Loads the data and opens the scene. Throws when it cannot; mistakes in the data are logged first.
+    /// Loads the data and opens the scene. Throws when it cannot, with the first mistake in the data.
     void Start();
 
     /// Runs frames at the target rate until the game quits.
     void Run();
 
-    /// Loads the data with every check, and starts nothing. Throws as `Start` does.
+    /// Loads the data, logs each mistake in it, and starts nothing. Throws when there is one.
     void CheckData();
 
 private:
-    void Load(bool thorough);
+    void Load(bool listsEach);
 
     Options _options;
     Ref<Standin::Server> _standIn;

@@ -75,7 +75,7 @@ void RegisterBoardTypes(TypeRegistry& types) {
     types.Add<IntVariableGetterNode, StringVariableGetterNode, IntVariableSetterNode, StringVariableSetterNode,
               BoolVariableSetterNode, BoolVariableGetterNode, BoolVariableToggleNode>();
     types.Add<ConditionNode>();
-    types.Add<DelayNode>();
+    types.Add<DelayNode, BackOffNode>();
     types.Add<EqualsNode, NotEqualsNode>();
     types.Add<Fsm, FsmStateIsActiveNode, FsmToStateNode>();
     types.Add<OneTimeMemoryNode, ToggleNode>();

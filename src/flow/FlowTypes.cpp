@@ -25,7 +25,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<GameManagerNode>();
     types.Add<GameModeNode, GameModeMetaNode, RoundMetaNode, PlayerOutcomeNode>();
     types.Add<AuthServerNode, LoginNode>();
-    types.Add<DeepLinkParamNode, EmailFeedbackNode, DisableScreenSleepNode>();
+    types.Add<DeepLinkParamNode, EmailFeedbackNode, DisableScreenSleepNode, SavedStateNoticeNode>();
     types.Add<LocalizedStringNode, LocalizeNode, SelectLocaleNode>();
     types.Add<RemainingTimerNode>();
     types.Add<ShakeController>();

@@ -3,6 +3,7 @@
 #include "battle/field/SlotInteractionView.h"
 #include "battle/field/SpawnOnceOnEnable.h"
 #include "battle/hand/ArrangeObjectsOnArc.h"
+#include "battle/hud/DamagePopups.h"
 #include "board/BoardTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "support/EngineTest.h"
@@ -50,6 +51,24 @@ scene: { type: Template, SpawnOnceOnEnable: { Template: hint, ActiveForAtLeastNF
     EXPECT_FALSE(spawnsWithin(2));
     EXPECT_TRUE(spawnsWithin(3));
     EXPECT_FALSE(spawnsWithin(5));
+}
+
+TEST_F(FieldViewsTest, APopupMovesAsFarInTheWorldWhateverTheScaleOfItsParent) {
+    Types().Add<UIPopup, UIDamagePopupOverlay>();
+    Open(R"(
+popup: { type: Template, UIPopup: { ShowTime: 2, Offset: [0, 5], MinSpeed: [100, 40], MaxSpeed: [100, 40] } }
+scene:
+  type: Template
+  UIDamagePopupOverlay: { DamagePopup: popup }
+  children: { slot: { Transform: { Position: [10, 0, 0], Scale: 2 } } }
+)");
+    UIDamagePopupOverlay::Instance()->ShowDamagePopup(Scene::Find("slot")->GetTransform(), 7);
+    const Handle<UIPopup> popup = Scene::FindComponents<UIPopup>().front();
+    EXPECT_EQ(popup->GetTransform().Position(), Vec3(10, 10, 0));
+    Advance(0.5);
+    const Vec3 position = popup->GetTransform().Position();
+    EXPECT_NEAR(position.x, 60, 1);
+    EXPECT_NEAR(position.y, 30, 1);
 }
 
 TEST_F(FieldViewsTest, AnAnimationStartsParticlesThroughTheBoard) {

@@ -74,6 +74,48 @@ TEST_F(LogicTest, DelayRestartsAndCancelsPerScope) {
     EXPECT_EQ(Trace(), "");
 }
 
+struct BackOffTest : LogicTest {
+    /// Seconds from an activation to its `Out`, which is then turned off again.
+    double Wait(const Board::Scope& scope = {}) {
+        EXPECT_THAT(On("node.Input", 1, scope), testing::StartsWith("InProgress=1"));
+        int frames = 0;
+        while (Trace().find("Out=1") == std::string::npos && frames < 6000) {
+            Step();
+            ++frames;
+        }
+        Off("node.Input", scope);
+        return frames * FrameSeconds;
+    }
+};
+
+TEST_F(BackOffTest, EachWaitThatLastsDoublesTheNextUpToTheMostAndAResetStartsAgain) {
+    StartProbed("{ type: BackOffNode, DelaySeconds: 2, MaxDelaySeconds: 10, Jitter: 0 }");
+    for (const double seconds : {2, 4, 8, 10, 10})
+        EXPECT_NEAR(Wait(), seconds, 0.02);
+    EXPECT_NEAR(Wait(A), 2, 0.02) << "Each scope backs off by itself";
+
+    On("node.Reset");
+    On("node.Input", 1);
+    Advance(1.5);
+    Off("node.Input");
+    EXPECT_NEAR(Wait(), 2, 0.02) << "A wait cut short does not count";
+    EXPECT_NEAR(Wait(), 4, 0.02);
+}
+
+TEST_F(BackOffTest, WaitsAreShortenedAtRandomThoughNeverBelowTheFirst) {
+    StartProbed("{ type: BackOffNode, DelaySeconds: 2, MaxDelaySeconds: 8, Jitter: 0.5 }");
+    EXPECT_NEAR(Wait(), 2, 0.02);
+    Wait();
+    std::set<double> longest;
+    for (int i = 0; i < 8; ++i) {
+        const double seconds = Wait();
+        EXPECT_GE(seconds, 4 - 0.02);
+        EXPECT_LE(seconds, 8 + 0.02);
+        longest.insert(seconds);
+    }
+    EXPECT_GT(longest.size(), 3);
+}
+
 TEST_F(LogicTest, ConditionEmitsInTheDeeperScope) {
     StartProbed("{ type: ConditionNode }");
     On("node.Value", 1);

@@ -1,12 +1,17 @@
+#include "battle/hud/DamagePopups.h"
+#include "battle/hud/UISlotView.h"
 #include "battle/units/UnitRotation.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "model/field/GameTime.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
 #include "protocol/messages/MatchActions.h"
 #include "protocol/messages/Rewards.h"
 #include "support/DebugActions.h"
+#include "support/Legibility.h"
 #include "support/MatchTest.h"
 
 namespace {
@@ -113,6 +118,61 @@ TEST_F(BattleTest, ASearchIsCancelledAndAMatchSurrendered) {
     WinRunningMatch();
 }
 
+// Gold and the melon are shown where the match ends, and the help book says the same of them.
+TEST_F(BattleTest, TheEndScreenSaysWhatTheMatchPaid) {
+    StartAtMenu();
+    const auto finish = [&](bool wins) {
+        do {
+            WaitForBuildPhase();
+            if (wins) {
+                PlaceCards();
+                Strengthen();
+            }
+            StartBattle();
+            FightRound();
+        } while (WaitForNextRound());
+        Advance(1.5);
+    };
+
+    Tap("home-page/practice");
+    finish(true);
+    EXPECT_EQ(TextOf("result-page/prizes"), "+30") << "a practice win pays gold, and nothing else";
+    Screenshot("result-practice");
+    LeaveResult();
+    TakeRewards();
+
+    const int seeds = Server().Player().Profile().seeds;
+    Tap("home-page/play");
+    finish(false);
+    EXPECT_EQ(TextOf("result-page/prizes"), "+15 | A melon!") << "a defeat uses a seed too";
+    EXPECT_EQ(Server().Player().Profile().seeds, seeds - 1);
+    Screenshot("result-defeat");
+    LeaveResult();
+    TakeRewards();
+    OpenTab("garden");
+    EXPECT_THAT(TextOf("sign/empty"), HasSubstr("opens right after")) << "the melon opened in the menu";
+    Tap("info");
+    EXPECT_THAT(TextOf("help-popup/leaf"), HasSubstr("won or lost")) << "a defeat grows a melon too";
+}
+
+TEST_F(BattleTest, AMatchLeftByQuittingIsToldOfAtTheNextStartOnly) {
+    const Target told = Target::Text("Your last match ended when you quit");
+    StartAtMenu();
+    StartMatch();
+    Stop();
+    Start();
+    WaitFor(told, 20);
+    Advance(0.6);
+    Screenshot("battle-quit");
+    StartAtMenu();
+    Advance(3);
+    EXPECT_FALSE(IsVisible(told)) << "said once";
+    WinMatch();
+    StartAtMenu();
+    Advance(3);
+    EXPECT_FALSE(IsVisible(told)) << "the match was played to its end";
+}
+
 TEST_F(BattleTest, AfterALostLinkTheNextMatchIsClean) {
     StartAtMenu();
     StartMatch();
@@ -191,7 +251,14 @@ TEST_F(BattleTest, TimeRunsOutAStalemateMeetsSuddenDeathAndADrawCostsBoth) {
     WaitFor("banners/fight", 1.2);
 
     WaitFor("banners/sudden-death", 35);
-    Advance(0.6);
+    // Blows land on every unit while the banner is called out; it stays in front of their numbers.
+    for (const Handle<GameObject>& root : Scene::Roots())
+        for (const Handle<UISlotView>& slot : root->GetComponentsInChildren<UISlotView>())
+            UIDamagePopupOverlay::Instance()->ShowCriticalDamagePopup(slot->NotificationCanvas, 26);
+    Advance(0.2);
+    for (const std::string& fault : UnreadableTexts())
+        EXPECT_THAT(fault, Not(HasSubstr("sudden-death/words/text') is covered")));
+    Advance(0.4);
     Screenshot("battle-sudden-death");
     const Handle<GameObject> camera = FindObject("camera-rig/camera");
     WaitUntil([&] { return camera->GetTransform().LocalPosition() != Vec3(0); });
@@ -289,6 +356,10 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
     StartAtMenu();
     Tap("home-page/boss");
     WaitFor("boss-page/locked");
+    const auto fightLook = [&](const char* difficulty) {
+        return Find<Engine::Image>(Format("boss-page/{}/fight", difficulty))->GetSprite()->Name();
+    };
+    EXPECT_EQ(fightLook("easy"), "button-grey") << "a locked boss cannot be fought, and its buttons say so";
     Tap("boss-page/easy/fight");
     Advance(1);
     Screenshot("boss-locked");
@@ -299,6 +370,7 @@ TEST_F(BattleTest, TheBossIsFoughtFromItsScreenOnceUnlocked) {
     Send(Protocol::C2STrophyRoadClaimAvailableItems{});
     TakeRewards();
     WaitUntilGone("boss-page/locked");
+    EXPECT_EQ(fightLook("hard"), "button-yellow");
     Screenshot("boss");
     Tap("boss-page/normal/fight");
     WaitForBuildPhase();

@@ -71,6 +71,29 @@ TEST_F(CollectionTest, ShowsTiersLocksAndBadges) {
     EXPECT_TRUE(shows("Sunny", "lock"));
     EXPECT_FALSE(shows("Sunny", "health"));
     Screenshot("collection-end");
+
+    // A card without copies shows its first level, as the shop does. Each page says what the next tier is.
+    const struct {
+        const char* Card;
+        const char* Hint;
+        const char* Health;
+    } pages[] = {{"Sunny", nullptr, "260"},
+                 {"Wisp", "to-silver", "250"},
+                 {"Patches", "to-gold", nullptr},
+                 {"Shroomi", "at-top", nullptr}};
+    for (const auto& [card, hint, health] : pages) {
+        Open(card);
+        if (health) {
+            EXPECT_EQ(TextOf("figures/health"), health) << card;
+        }
+        for (const char* each : {"to-silver", "to-gold", "to-diamond", "at-top"})
+            EXPECT_EQ(IsVisible(Format("growth/copies/hint/{}", each)), hint && std::string_view(each) == hint)
+                << card << " " << each;
+        CloseDetails();
+    }
+    Open("Shroomi");
+    EXPECT_THAT(TextOf("growth/copies/hint/at-top"), HasSubstr("Nothing comes next"));
+    Screenshot("details-diamond");
 }
 
 TEST_F(CollectionTest, DraggingTheListOpensNoCard) {

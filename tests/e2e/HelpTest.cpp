@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "support/SessionTest.h"
 #include "tutorial/help/AlmanacData.h"
@@ -35,6 +36,29 @@ TEST_F(HelpTest, TheArrowsGoRoundTheWholeBookAndTheContentsFollow) {
     WaitForScreen("HomeScreen");
 }
 
+TEST_F(HelpTest, TheBookAndTheGuideCallThingsByTheNamesOnTheScreen) {
+    StartAtMenu();
+    const auto lower = [](const std::string& text) {
+        std::u32string characters = Engine::DecodeUtf8(text);
+        std::ranges::transform(characters, characters.begin(), [](char32_t c) { return Engine::ToLower(c); });
+        return Engine::EncodeUtf8(characters);
+    };
+    const auto text = [](const char* table, const char* key) { return Engine::StringTable::Find(table)->Text(key); };
+    // A text, and the label of the button or heading that it speaks of.
+    const std::array<std::array<const char*, 4>, 4> cases{{
+        {"Tutorial", "press-play", "Battle", "play"},
+        {"Help", "crowns-text", "Battle", "practice"},
+        {"Help", "league-text", "Leaderboard", "duel"},
+        {"Help", "league-text", "Leaderboard", "gather"},
+    }};
+    for (const char* locale : {"en", "ru"}) {
+        Engine::Localization::SelectLocale(locale);
+        for (const auto& [table, key, otherTable, otherKey] : cases)
+            EXPECT_THAT(lower(text(table, key)), testing::HasSubstr(lower(text(otherTable, otherKey))))
+                << locale << ": " << key << " and " << otherKey;
+    }
+}
+
 TEST_F(HelpTest, AnInfoButtonOpensItsChapterAlone) {
     StartAtMenu();
     OpenTab("garden");
@@ -45,6 +69,9 @@ TEST_F(HelpTest, AnInfoButtonOpensItsChapterAlone) {
         Tap("help-popup/next");
     }
     Screenshot("help-chapter");
+    Tap("help-popup/close");
+    Tap("garden-page/patch"); // the melons in the patch above the stall
+    EXPECT_EQ(TextOf("help-popup/leaf/heading"), "Melons and seeds");
     Tap("help-popup/close");
 
     OpenTab("home");

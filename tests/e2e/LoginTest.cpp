@@ -110,7 +110,8 @@ TEST_F(LoginTest, ALostLinkIsExplainedAndMendedWhenTheServerIsBack) {
 
     ForgetLog();
     Server().Start();
-    WaitForScreen("HomeScreen", 3);
+    // The third try comes 6.4 to 8 s after the second.
+    WaitForScreen("HomeScreen", 8);
     EXPECT_EQ(TextOf("top-bar/gold"), "250");
 
     // A refusal is not worth repeating.
@@ -120,6 +121,35 @@ TEST_F(LoginTest, ALostLinkIsExplainedAndMendedWhenTheServerIsBack) {
     Advance(7);
     EXPECT_EQ(Logged.Take("[Login] Error"), 1);
     ForgetLog();
+}
+
+TEST_F(LoginTest, AServerThatStaysAwayIsTriedLessAndLessOftenUpToOnceAMinute) {
+    StartAtMenu();
+    const auto triesWithin = [&](double seconds) {
+        Advance(seconds);
+        const int tries = Logged.Take("[AuthService] Connecting");
+        ForgetLog();
+        return tries;
+    };
+    ForgetLog();
+    Server().Stop();
+    // 2 s, then 4, 8, 16, 32 and 60 at most, each up to a fifth shorter.
+    EXPECT_EQ(triesWithin(1.5), 0);
+    EXPECT_EQ(triesWithin(1), 1);
+    const int firstMinute = triesWithin(57.5);
+    EXPECT_TRUE(firstMinute == 3 || firstMinute == 4) << firstMinute;
+    const int threeMinutes = triesWithin(180);
+    EXPECT_TRUE(threeMinutes == 3 || threeMinutes == 4) << threeMinutes;
+
+    Tap("problem/retry");
+    EXPECT_EQ(triesWithin(0.1), 1) << "Try again tries at once";
+
+    Server().Start();
+    WaitForScreen("HomeScreen", 61);
+    ForgetLog();
+    Server().CutLinks();
+    EXPECT_EQ(triesWithin(3), 1) << "A login starts the back-off again";
+    WaitForScreen("HomeScreen");
 }
 
 TEST_F(LoginTest, NoPayloadStopsTheNextFromBeingHandled) {

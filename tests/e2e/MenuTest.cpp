@@ -97,8 +97,17 @@ TEST_F(MenuTest, ADeepLinkIsFollowedOnceTheMenuIsThere) {
     StartAtMenu();
     EXPECT_EQ(TopScreen(), "ShopScreen");
 
+    // Only the game's own scheme and host are followed.
+    for (const char* foreign : {"http://example.com/?screen=settings", "tarnwick://other?screen=settings"}) {
+        Engine::Platform::ActivateDeepLink(foreign);
+        Step(2);
+        EXPECT_EQ(TopScreen(), "ShopScreen") << foreign;
+    }
+    EXPECT_EQ(Logged.Take("is not a link to tarnwick://app"), 2);
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=nowhere");
-    EXPECT_EQ(TopScreen(), "ShopScreen");
+    Step(2);
+    EXPECT_EQ(TopScreen(), "HomeScreen");
+    EXPECT_EQ(Logged.Take("No screen is called nowhere"), 1);
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=settings");
     EXPECT_EQ(TopScreen(), "SettingsScreen");
 
@@ -149,6 +158,8 @@ TEST_F(MenuTest, ARefusedNameIsExplainedAndAnAcceptedOneKept) {
     Enter("x");
     WaitFor("popup/refusal");
     EXPECT_EQ(Logged.Take("INVALID_NAME"), 1);
+    EXPECT_THAT(TextOf("popup/refusal"), testing::HasSubstr("3 to 16 characters, without < or >"))
+        << "the server's rule";
     Advance(0.3);
     Screenshot("rename-refused");
 

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -41,11 +43,12 @@ protected:
             waitpid(_child, nullptr, 0);
     }
 
-    /// The environment is a list of assignments, as in a shell.
-    void Launch(const std::string& arguments, const std::string& environment = "") {
+    /// The environment is a list of assignments, as in a shell; the wrapper a command that runs the game.
+    void Launch(const std::string& arguments, const std::string& environment = "", const std::string& wrapper = "") {
         const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
                                     "XDG_RUNTIME_DIR=\"$1\" " +
-                                    environment + " exec \"$0\" --state-dir state " + arguments + " >output 2>&1";
+                                    environment + " exec " + wrapper + " \"$0\" --state-dir state " + arguments +
+                                    " >output 2>&1";
         const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
         const char* argv[] = {"sh", "-c", command.c_str(), game.c_str(), Folder.Path().c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&_child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
@@ -116,12 +119,107 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
     }
 }
 
+TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    const struct {
+        const char* File;
+        const char* From;
+        const char* To;
+        const char* Says;
+    } cases[] = {
+        {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
+         "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
+        {"standin/units.yml", "rate: 0.8,", "rate: 0,", "standin/units.yml:9: BUD needs hit points and a rate"},
+        {"standin/units.yml", "tier_strength: [1, 1.1, 1.4, 2]", "tier_strength: [1, 0, 1.4, 2]",
+         "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
+        {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
+         "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
+    };
+    for (const auto& [file, from, to, says] : cases) {
+        const std::filesystem::path data = Folder.Path() / "data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(Engine::DefaultDataDir(), data, std::filesystem::copy_options::recursive);
+        std::string text = ReadFile(data / file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        std::ofstream(data / file) << text.replace(text.find(from), std::string_view(from).size(), to);
+
+        Launch("--check-data --data data");
+        EXPECT_EQ(ExitCode(), 1) << file;
+        EXPECT_THAT(Output(), HasSubstr(says)) << file;
+        Launch("--headless --frames 1 --data data");
+        EXPECT_EQ(ExitCode(), 1) << file;
+        EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;
+    }
+}
+
 TEST_F(ProcessTest, AStateFolderThatCannotBeMadeEndsTheGameAtOnce) {
     std::ofstream(Folder.Path() / "state") << "a file";
     Launch("--headless --frames 1");
     EXPECT_EQ(ExitCode(), 1);
     EXPECT_EQ(Output(),
               "Error: Progress cannot be kept in state: Not a directory. Name another folder with --state-dir.\n");
+}
+
+TEST_F(ProcessTest, AStateFileThatCannotBeReadEndsTheGameAtOnceAndStaysWhereItIs) {
+    const std::filesystem::path state = Folder.Path() / "state", profile = state / "standin/0123abcd.yml";
+    const auto pipe = [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const auto folder = [](const std::filesystem::path& file) { std::filesystem::create_directory(file); };
+    const struct {
+        std::filesystem::path File;
+        std::function<void(const std::filesystem::path&)> Make;
+        const char* Says;
+    } cases[] = {
+        {state / "preferences.json", folder, "Is a directory"},
+        {state / "preferences.json", pipe, "it is not a plain file"},
+        {profile, folder, "Is a directory"},
+        {profile, pipe, "it is not a plain file"},
+    };
+    for (const auto& [file, make, says] : cases) {
+        std::filesystem::remove_all(state);
+        std::filesystem::create_directories(profile.parent_path());
+        make(file);
+        Launch("--headless --frames 1");
+        EXPECT_EQ(ExitCode(), 1) << file << ", " << says;
+        const std::string shown = std::filesystem::relative(file, Folder.Path()).string();
+        EXPECT_EQ(Output(), "Error: Cannot read " + shown + ": " + says + "\n");
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable")) << file;
+    }
+}
+
+TEST_F(ProcessTest, AStateFolderOrFileOutOfReachEndsTheGameAtOnce) {
+    // Root reaches everything, so the game runs as nobody then.
+    const std::string asSomeoneElse = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::filesystem::path state = Folder.Path() / "state";
+    std::filesystem::permissions(Folder.Path(), std::filesystem::perms::all);
+    const struct {
+        const char* Locked;
+        const char* Says;
+    } cases[] = {
+        {"state",
+         "Error: Progress cannot be kept in state: Permission denied. Name another folder with --state-dir.\n"},
+        {"state/standin", "Error: Cannot write in state/standin: Permission denied\n"},
+        {"state/preferences.json", "Error: Cannot open state/preferences.json: Permission denied\n"},
+        {"state/standin/0123abcd.yml", "Error: Cannot open state/standin/0123abcd.yml: Permission denied\n"},
+    };
+    for (const auto& [locked, says] : cases) {
+        std::filesystem::remove_all(state);
+        std::filesystem::create_directories(state / "standin");
+        std::ofstream(state / "preferences.json") << "{}";
+        std::ofstream(state / "standin/0123abcd.yml") << "";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(state))
+            std::filesystem::permissions(entry, std::filesystem::perms::all);
+        std::filesystem::permissions(state, std::filesystem::perms::all);
+        const bool isFolder = std::filesystem::is_directory(Folder.Path() / locked);
+        std::filesystem::permissions(Folder.Path() / locked, isFolder ? std::filesystem::perms::owner_read |
+                                                                            std::filesystem::perms::owner_exec |
+                                                                            std::filesystem::perms::others_read |
+                                                                            std::filesystem::perms::others_exec
+                                                                      : std::filesystem::perms::none);
+        Launch("--headless --frames 1", "", asSomeoneElse);
+        EXPECT_EQ(ExitCode(), 1) << locked;
+        EXPECT_EQ(Output(), says) << locked;
+        std::filesystem::permissions(Folder.Path() / locked, std::filesystem::perms::all);
+    }
 }
 
 TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {

@@ -20,15 +20,15 @@ protected:
         return reward;
     }
 
-    static Ref<ClaimedRewardUnit> Copies(UnitBase base, int count) {
+    static Ref<ClaimedRewardUnit> Copies(UnitBase base, int count, bool isNew = true) {
         return MakeRef<ClaimedRewardUnit>(
-            ClaimedRewardUnit{.base = base, .duplicates = count, .is_new_for_player = true});
+            ClaimedRewardUnit{.base = base, .duplicates = count, .is_new_for_player = isNew});
     }
 
-    static Ref<ClaimedReward> Lootbox(List<LootboxAppearance> looks) {
+    static Ref<ClaimedReward> Lootbox(List<LootboxAppearance> looks, bool isNew = true) {
         const auto reward = ClaimedReward::WithEmptyLists();
-        reward->new_lootboxes->push_back(MakeRef<LootboxReward>(
-            LootboxReward{.appearances = Standin::Shared(std::move(looks)), .unit = Copies(UnitBase::CACTO, 14)}));
+        reward->new_lootboxes->push_back(MakeRef<LootboxReward>(LootboxReward{
+            .appearances = Standin::Shared(std::move(looks)), .unit = Copies(UnitBase::CACTO, 14, isNew)}));
         return reward;
     }
 
@@ -81,7 +81,8 @@ TEST_F(RewardTest, AMelonGrowsThroughItsLooksAndBursts) {
     StartAtMenu();
     using enum LootboxAppearance;
     for (int round = 0; round < 2; ++round) { // The second time, every object comes from its pool.
-        Grant(Lootbox({BASIC, SILVER, GOLDEN}));
+        const bool isNew = round == 0;
+        Grant(Lootbox({BASIC, SILVER, GOLDEN}, isNew));
         Advance(1.3);
         EXPECT_EQ(TextOf("reward-page"), "Melon | Tap to water it!");
         Screenshot("melon-1");
@@ -103,10 +104,26 @@ TEST_F(RewardTest, AMelonGrowsThroughItsLooksAndBursts) {
         EXPECT_GT(piece->LocalPosition().y, 2.5f);
         WaitFor("reward-page/go-on");
         EXPECT_THAT(TextOf("harvest"), testing::AllOf(HasSubstr("Cacto"), HasSubstr("+14")));
+        EXPECT_EQ(TextOf("harvest").find("NEW") != std::string::npos, isNew) << "as a card from the shop is marked";
         Screenshot("melon-8");
         Tap("reward-page");
         WaitUntilGone("reward-page");
     }
+}
+
+// The guide asks for taps until the melon bursts: a player who keeps tapping still sees what it gave.
+TEST_F(RewardTest, TapsThatKeepComingLeaveTheMelonsCardInSight) {
+    StartAtMenu();
+    Grant(Lootbox({LootboxAppearance::BASIC, LootboxAppearance::SILVER}));
+    double cardShown = 0;
+    for (int taps = 0; taps < 40 && IsVisible("reward-page"); ++taps) {
+        Tap("reward-page");
+        Advance(0.3);
+        if (IsVisible("harvest/face/name"))
+            cardShown += 0.3;
+    }
+    EXPECT_FALSE(IsVisible("reward-page"));
+    EXPECT_GE(cardShown, 1.2) << "the card had landed for only a moment";
 }
 
 TEST_F(RewardTest, AMelonWithoutLooksTakesTheFallback) {

@@ -1,7 +1,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/os/Platform.h"
 #include "engine/os/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "protocol/messages/Profile.h"
 #include "services/review/FeedbackNodes.h"
 #include "services/sdk/Firebase.h"
@@ -51,7 +53,12 @@ TEST_F(ServicesTest, ConsentIsAskedOnceAndEveryAnswerReachesTheServer) {
     Advance(0.5);
     EXPECT_THAT(received, ElementsAre("LOCAL.00000000000"));
 
+    EXPECT_EQ(Logged.Count("Consent refused, no advertisements"), 1);
     OpenTab("shop");
+    const auto watchButton = [&] {
+        return Find<Engine::Image>("shop-page/gold/offer[1]/price/ad")->GetSprite()->Name();
+    };
+    EXPECT_EQ(watchButton(), "button-grey") << "it looks unavailable, and a tap says why";
     AskForGold();
     EXPECT_THAT(TextOf("toast"), HasSubstr("Videos are off"));
     Shoot("ads-off");
@@ -69,6 +76,7 @@ TEST_F(ServicesTest, ConsentIsAskedOnceAndEveryAnswerReachesTheServer) {
     EXPECT_THAT(Notes, Contains("ads: start"));
     EXPECT_THAT(Notes, Contains(StartsWith("attribution: user")));
     EXPECT_FALSE(IsVisible("rewarded-ad")) << "the refused request is not kept";
+    EXPECT_EQ(watchButton(), "button-violet");
 
     // Now the answer is there before the link.
     Start();

@@ -69,4 +69,15 @@ TEST_F(SettingsTest, TheLinkOpensOnceForEachTap) {
     EXPECT_THAT(Links, testing::ElementsAre("https://openfontlicense.org", "https://openfontlicense.org"));
 }
 
+TEST_F(SettingsTest, FeedbackThatNoProgramCanWriteIsToldOf) {
+    Options.Settings.LinkOpener = "false";
+    StartAtMenu();
+    OpenSettings();
+    Tap("settings/feedback");
+    WaitFor(Target::Text("No mail program could open the letter"));
+    Advance(0.5);
+    Screenshot("settings-no-mail");
+    EXPECT_EQ(Logged.Take("Nothing could open"), 1);
+}
+
 } // namespace

@@ -128,6 +128,20 @@ TEST_F(ShopTest, AFreeGiftComesBackAfterItsCooldown) {
     EXPECT_EQ(Gold(), 350);
 }
 
+TEST_F(ShopTest, CountdownsWriteTheSameLettersInRussian) {
+    Options.Settings.Locale = "ru";
+    StartAtMenu();
+    OpenTab("shop");
+    Pick("shop-page/gold/offer[0]");
+    TakeRewards();
+    const std::pair<const char*, const char*> countdowns[] = {{"specials/offer[0]/time-left", "2d 23h 59m"},
+                                                              {"gold/offer[0]/cooldown", "4h 00m"},
+                                                              {"top-bar/countdown", "9m"}};
+    for (const auto& [path, text] : countdowns)
+        EXPECT_EQ(TextOf(path), text) << path;
+    Screenshot("shop-ru-countdowns");
+}
+
 TEST_F(ShopTest, ARequestSentTwiceBuysOnce) {
     StartAtMenu();
     Ref<ShopItemInstance> seed;
@@ -185,7 +199,7 @@ TEST_F(ShopTest, BothTabsHaveAnEmptyState) {
     StartAtMenu();
     OpenTab("garden");
     Advance(4);
-    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("Your melons ripen"));
+    EXPECT_THAT(TextOf("garden-page/sign"), HasSubstr("A ranked match grows a melon"));
     Screenshot("garden");
     Receive(*S2CShopStatus::WithEmptyLists());
     EXPECT_EQ(TextOf("stall"), "Nothing is for sale today");

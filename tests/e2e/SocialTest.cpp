@@ -92,18 +92,27 @@ TEST_F(SocialTest, TheLeaderboardOpensProfilesAndOffersGatheringAndDuels) {
     WaitFor(Target::Text("Marigold"));
 }
 
-TEST_F(SocialTest, TellingAFriendPaysTheFirstTimeOnly) {
-    for (const int gift : {100, 0}) {
+TEST_F(SocialTest, TellingAFriendPaysOnceTheFirstLetterIsOpen) {
+    // The desktop's opener ends in failure when no program can write the letter.
+    const std::tuple<const char*, int, bool> tries[] = {{"false", 0, true}, {"true", 100, false}, {"true", 0, false}};
+    for (const auto& [opener, gift, fails] : tries) {
+        Options.Settings.LinkOpener = opener;
         StartAtMenu();
         std::string link;
         Engine::Platform::LinkOpened().Subscribe([&](const std::string& opened) { link = opened; });
         Tap("home-page/socials");
         Advance(1);
-        EXPECT_EQ(IsVisible("share-popup/gift"), gift > 0);
+        EXPECT_EQ(IsVisible("share-popup/gift"), gift > 0 || fails);
         if (gift > 0)
             Screenshot("share");
-        EXPECT_EQ(Earn("share-popup/share"), gift);
+        EXPECT_EQ(Earn("share-popup/share"), gift) << opener;
         EXPECT_EQ(link, "mailto:?subject=Tarnwick");
+        EXPECT_EQ(IsVisible(Target::Text("No mail program could open the letter")), fails) << opener;
+        EXPECT_EQ(IsVisible("share-popup"), fails) << "the invitation stays for another try";
+        if (fails) {
+            Screenshot("share-failed");
+            EXPECT_EQ(Logged.Take("Nothing could open"), 1);
+        }
     }
 }
 

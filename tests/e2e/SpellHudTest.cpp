@@ -1,5 +1,5 @@
 #include "engine/os/Display.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "support/MatchTest.h"
 
 using Protocol::SlotMetaId, Protocol::UnitBase;
@@ -30,6 +30,10 @@ TEST_F(SpellHudTest, SpellsAreTappedDraggedAndFedToTheLeader) {
     WaitFor(Button(Shelly) + "/ready");
     Advance(0.5);
     Screenshot("spells-ready");
+    Tap("leader-spell");
+    WaitFor(Target::Text("Feed it: tap the crown under a ready card")); // where its charges come from
+    Advance(0.4);
+    Screenshot("spells-leader-hint");
 
     Tap(Button(Shelly) + "/cast");
     WaitUntil([&] { return !IsReady(Shelly); }, 1);
@@ -92,10 +96,12 @@ TEST_P(SpellHudSizeTest, AFullLineUpKeepsTheTrayOnTheScreen) {
     Advance(0.5);
     Screenshot(Format("spells-full-{0}x{1}", GetParam().x, GetParam().y));
 
-    const Rect screen{{0, 0}, Vec2(Engine::Display::Size())};
+    // Clear of the sides, rather than pressed against them.
+    const float margin = 24 * Engine::Canvas::ScaleFactor();
+    const Rect screen{{margin, 0}, Vec2(Engine::Display::Size()) - Vec2(2 * margin, 0)};
     const auto expectInside = [&](const std::string& path) {
         const Rect rect = Find<Engine::RectTransform>(path)->WorldRect();
-        EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max())) << path << " reaches past the screen";
+        EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max())) << path << " reaches the screen's edge";
     };
     for (int i = 0; i < 7; ++i)
         expectInside(Button(i) + "/cast");
@@ -103,7 +109,8 @@ TEST_P(SpellHudSizeTest, AFullLineUpKeepsTheTrayOnTheScreen) {
         expectInside(part);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SpellHudSizeTest, testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120)),
+INSTANTIATE_TEST_SUITE_P(Screens, SpellHudSizeTest,
+                         testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
@@ -42,6 +44,8 @@ protected:
                 Steps.push_back(step);
             if (IsVisible("tutorial-overlay/skip"))
                 SkippableSteps.insert(RunningStep());
+            if (IsVisible("place/bubble"))
+                Said.insert(TextOf("place/bubble"));
             if (IsVisible("closable/hint"))
                 ReadOn();
             else if (const auto hand = Scene::FindComponent<UIHand>())
@@ -56,6 +60,8 @@ protected:
     List<std::string> Steps;
     /// Those in which the skip button showed.
     std::set<std::string> SkippableSteps;
+    /// What the guide's bubbles said.
+    std::set<std::string> Said;
 
 private:
     void ReadOn() {
@@ -88,7 +94,8 @@ private:
         Step(RoundTripFrames);
     }
 
-    /// The guide's bubble covers neither what the hand points at nor the title of the popup that it talks about.
+    /// The guide's bubble covers neither what the hand points at, nor the title of the popup that it talks about, nor
+    /// while the player builds the opponent's field, where its units have just been put.
     void ExpectTheBubbleLeavesInSight(Vec2 pointedAt) {
         if (!IsVisible("place/bubble"))
             return;
@@ -97,6 +104,15 @@ private:
         if (TopScreen() == "RenameScreen") {
             EXPECT_FALSE(bubble.Overlaps(Find<Engine::RectTransform>("window/title")->WorldRect()));
         }
+        if (const Ref<FieldModel> enemy = FieldOf(Side::Opponent); enemy && IsOn("battle/building"))
+            enemy->ForEach([&](const Ref<SlotModel>& slot) {
+                // The tile, and the head of a unit that stands on it.
+                const Vec3 place = FindObject(PathOf(*slot))->GetTransform().Position();
+                for (const float height : {0.0f, 0.8f}) {
+                    const Vec3 point = Engine::Camera::Main()->WorldToScreenPoint(place + Vec3(0, height, 0));
+                    EXPECT_FALSE(bubble.Contains(Vec2(point))) << PathOf(*slot) << " in step " << RunningStep();
+                }
+            });
     }
 
     void Shoot() {
@@ -138,6 +154,28 @@ TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
     // What was held back comes now.
     WaitForScreen("DailyScreen");
     EXPECT_EQ(RunningStep(), "");
+}
+
+// A player who puts the shooter in front, and lets the spell cast itself, hears nothing that is not so.
+TEST_F(TutorialTest, TheGuideSaysNothingThatTheMatchBeliesWhateverThePlayerDoes) {
+    Start();
+    FollowTo("second-unit");
+    Advance(1);
+    Drag("hand/SHROOMI", "own-field/no-leader/slot-3-3"); // in front, beside Bud
+    FollowTo("first-spell");
+    EXPECT_EQ(Match().Mode().rounds_to_win, 2);
+    FollowTo("one-more");
+    const auto saying = [&](const char* part) {
+        return std::ranges::count_if(Said, [&](const std::string& text) { return text.find(part) != text.npos; });
+    };
+    EXPECT_EQ(saying("fine line-up"), 0) << "the shooter stands in front";
+    EXPECT_EQ(saying("To aim it yourself"), 0) << "the round is over before the spell is ready again";
+    Advance(1);
+    EXPECT_THAT(TextOf("place/bubble"),
+                testing::AllOf(testing::HasSubstr("two rounds here"), testing::HasSubstr("Ranked matches take three")));
+    Engine::Localization::SelectLocale("ru");
+    Advance(0.2);
+    EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr("в рейтинговых матчах нужно три"));
 }
 
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
@@ -195,5 +233,17 @@ TEST_F(TutorialTest, ItStartsOverWhenTheServerAsks) {
     WaitForStep("welcome");
     FollowTo("first-unit");
 }
+
+class TutorialSizeTest : public TutorialTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(TutorialSizeTest, TheGuideTalksClearOfTheFieldsWhileThePlayerBuilds) {
+    Start();
+    Resize(GetParam());
+    FollowTo("first-spell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialSizeTest,
+                         testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 } // namespace

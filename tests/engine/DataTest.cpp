@@ -1,8 +1,17 @@
 #include "support/EngineTest.h"
 
+#include <ctime>
+#include <limits>
+
 namespace {
 
 NAMED_ENUM(Soil, Clay, SandyLoam);
+
+struct Bud {
+    static void Describe(TypeBuilder<Bud>& type) { type.Field("Petals", &Bud::Petals).AtMost(12); }
+
+    int Petals = 5;
+};
 
 struct Plant : Asset {
     static void Describe(TypeBuilder<Plant>& type) {
@@ -10,6 +19,8 @@ struct Plant : Asset {
         type.Field("Tint", &Plant::Tint);
         type.Field("Soil", &Plant::Likes);
         type.Field("Neighbours", &Plant::Neighbours);
+        type.Field("Buds", &Plant::Buds);
+        type.Field("Spread", &Plant::Spread).AtMost(8);
     }
 
     void Validate(DataCheck& check) override {
@@ -21,6 +32,8 @@ struct Plant : Asset {
     Color Tint;
     Soil Likes = Soil::Clay;
     List<Handle<Plant>> Neighbours;
+    List<Bud> Buds;
+    Vec2Int Spread{1, 1};
 };
 
 struct DataTest : EngineTest {
@@ -69,6 +82,9 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
         {"a: { type: Plant, Height: 1, Neighbours: [b] }", "2: nothing is called 'b'"},
         {"a: { type: Plant, Height: 1, Neighbours: b }\nb: { type: Template }", "2: 'b' is no Plant"},
         {"a: { type: Plant, Height: -1 }", "2: it grows downwards"},
+        {"a:\n  type: Plant\n  Height: 1\n  Buds:\n    - {}\n    - { Petals: 2000000000 }",
+         "7: 'Petals' may be at most 12, not 2000000000"},
+        {"a: { type: Plant, Height: 1, Spread: [2, 9] }", "2: 'Spread' may be at most 8, not 9"},
         {"a: { type: Template, children: { b: { use: a } } }", "2: 'a' contains itself"},
         {"a: { params: {}, type: Template }\nb: { use: a, with: { x: 1 } }", "3: nothing that 'b' uses has"},
         {"a: {}\na: {}", "3: 'a' is already given on line 2"},
@@ -79,6 +95,43 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
     for (const auto& [yaml, mistake] : cases)
         EXPECT_THAT(TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}}),
                     testing::HasSubstr(Format("/bad.yaml:{}", mistake)));
+}
+
+// Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
+// that grows with their square a hundred and forty-four. The time is the processor's, the least of a few runs, so that
+// a busy machine does not decide.
+TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
+    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map.
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"a constant", "$big:\n#"},
+        {"fields that a type lacks", "big:\n  type: Plant\n  Height: 1\n#"},
+        {"a map laid over another", "$base: { @ }\nbig:\n  type: Plant\n  Height: 1\n  use: $base\n#"},
+        {"arguments", "kit:\n  params: { @ }\n  type: Plant\n  Height: 1\nbig: { use: kit, with: { @ } }\n"},
+    };
+    int run = 0;
+    for (const auto& [shape, text] : cases) {
+        const auto seconds = [&](int keys) {
+            std::string yaml;
+            for (const char c : text) {
+                for (int i = 0; i < keys && c == '@'; ++i)
+                    yaml += Format("k{}: 1, ", i);
+                for (int i = 0; i < keys && c == '#'; ++i)
+                    yaml += Format("  k{}: 1\n", i);
+                if (c != '@' && c != '#')
+                    yaml += c;
+            }
+            std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const std::clock_t start = std::clock();
+                TryLoad({{Format("run{}/big.yaml", ++run), yaml}});
+                fastest = std::min(fastest, std::clock() - start);
+            }
+            return static_cast<double>(fastest) / CLOCKS_PER_SEC;
+        };
+        const double few = seconds(2000);
+        const double many = seconds(24000);
+        EXPECT_LT(many, few * 30) << shape << ": " << few << " s for 2000 keys, " << many << " s for 24000";
+    }
 }
 
 } // namespace

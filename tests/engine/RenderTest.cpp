@@ -228,6 +228,9 @@ TEST_F(RenderTest, MistakesAreReported) {
     EXPECT_THAT(
         TryLoad({{"a.yaml", "egg: { type: Mesh, Parts: { Mesh: hen } }\nhen: { type: Mesh, Parts: { Mesh: egg } }"}}),
         testing::HasSubstr("a.yaml:1"));
+    EXPECT_THAT(TryLoad({{"b.yaml", "\nrow: { type: Mesh, Parts: { Shape: Cube, Row: 100 } }\n"
+                                    "field: { type: Mesh, Parts: { Mesh: row, Row: 100, Ring: 100 } }"}}),
+                testing::HasSubstr("b.yaml:3: The mesh 'field' places 1000000 shapes, and may place at most 4000"));
     for (const char* file : {"", "<svg>", "\x89PNG", R"(<svg width="4" height="4" data-border="3 0 3 0"/>)"})
         EXPECT_THROW(Sprite{file}, FormatError) << file;
 

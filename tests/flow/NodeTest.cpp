@@ -57,13 +57,17 @@ TEST_F(NodeTest, ADeepLinkGivesItsParameter) {
         {"tarnwick://app?a&screen=shop", "Value=shop"},
         {"tarnwick://app?screen=", "Value-"},
         {"tarnwick://app", "Value-"},
+        {"Tarnwick://APP?screen=shop", "Value=shop"},
         {"no link", "Value-"},
+        {"http://example.com/?screen=shop", "Value-"},
+        {"tarnwick://other?screen=shop", "Value-"},
     };
     for (const auto& [link, trace] : cases) {
         Platform::ActivateDeepLink(link);
         EXPECT_EQ(Trace(), trace) << link;
     }
-    EXPECT_EQ(Logged.Take("missing deeplink param"), 3);
+    EXPECT_EQ(Logged.Take("missing deeplink param"), 2);
+    EXPECT_EQ(Logged.Take("is not a link to tarnwick://app"), 3);
 }
 
 TEST_F(NodeTest, FeedbackEscapesWhatItPutsInTheLink) {

@@ -24,7 +24,8 @@ protected:
     void StartWithChallenges(const std::string& node) {
         StartProbed(node, R"(
 challenges: { type: ChallengesCollectionData, Fallback: {}, Items: [win_battles_easy, win_battles_hard] }
-win_battles_easy: { type: ChallengeData }
+win_battles_easy: { type: ChallengeData, LocalizedDescriptionReference: { Key: Challenges/deal, Variables: { X: 0 } } }
+Challenges: { type: StringTable, Entries: { deal: { en: "Deal {X} damage", ru: "Нанеси {X} урона" } } }
 win_battles_hard: { type: ChallengeData }
 cards:
   type: ChallengeCardSettingsData
@@ -108,6 +109,14 @@ TEST_F(DailyNodesTest, AReRollGoesBeforeTheBattlePassInTheChoiceOfACard) {
         EXPECT_THAT(On("node", MakeRef<ChallengeState>(state)), EndsWith(outputs));
         EXPECT_EQ(Probed("Prefab"), Value(Assets::Get<GameObject>(card)));
     }
+}
+
+TEST_F(DailyNodesTest, AGoalIsWrittenInPlainDigits) {
+    StartWithChallenges("{ type: ChallengeDataNode, ChallengesCollection: challenges, CardSettings: cards }");
+    const auto data = Assets::Get<Data::ChallengesCollectionData>("challenges")->GetById(Daily);
+    data->SetMeta(MakeRef<Protocol::ChallengeMeta>(Protocol::ChallengeMeta{.id = Daily, .goal = 12000}));
+    On("node", MakeRef<ChallengeState>(ChallengeState{.meta_id = Daily, .value = 300}));
+    EXPECT_EQ(data->LocalizedDescriptionReference.Text(), "Deal 12000 damage");
 }
 
 } // namespace

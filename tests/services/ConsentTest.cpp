@@ -52,7 +52,8 @@ TEST_F(ConsentTest, AStoredAnswerComesAtOnceAndAgainAfterEachRequest) {
     On("node");
     Step(10);
     EXPECT_EQ(Trace(), "HasConsent=Obtained NotRequired- CanRequestAds-");
-    EXPECT_EQ(Logged.Count("Consent granted"), 2);
+    EXPECT_EQ(Logged.Count("Consent granted, advertisements allowed"), 1);
+    EXPECT_EQ(Logged.Count("Consent refused, no advertisements"), 1) << "the form is declined at once here";
 
     RunDebugAction("Consent/Reset");
     EXPECT_EQ(CmpUtils::GetConsentTcString(), "");

@@ -2,6 +2,8 @@
 #include "engine/os/Folders.h"
 #include "standin/ServerTest.h"
 
+#include <sys/stat.h>
+
 using namespace Protocol;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -11,11 +13,23 @@ namespace {
 
 class StandinLogin : public ServerTest {
 protected:
+    StandinLogin() {
+        // The server runs without the engine, so what earlier tests reported is still there.
+        Engine::Files::WatchTroubles(
+            {&_watcher, [this](const Engine::Files::Trouble& trouble) { Troubles.push_back(trouble); }});
+        Troubles.clear();
+    }
+
     fs::path OnlySaveFile() const {
         const std::vector<fs::path> files(fs::directory_iterator(StateDir.Path() / "standin"), {});
         EXPECT_EQ(files.size(), 1u);
         return files.at(0);
     }
+
+    std::vector<Engine::Files::Trouble> Troubles;
+
+private:
+    Trackable _watcher;
 };
 
 TEST_F(StandinLogin, GreetsWithTheMetaAndThenTheStatuses) {
@@ -84,8 +98,60 @@ TEST_F(StandinLogin, AnUnreadableProfileIsSetAside) {
         LogIn();
         EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 250) << text;
         EXPECT_EQ(Logged.Take(file.filename().string()), 1) << text;
+        ASSERT_FALSE(Troubles.empty());
+        EXPECT_EQ(Troubles.back().File, file.string() + ".unreadable");
+        fs::remove(Troubles.back().File);
         Server.CutLinks();
     }
+}
+
+TEST_F(StandinLogin, AProfileThatCannotBeReadIsKeptAndStopsTheLoginAndTheNextStart) {
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& file) { fs::create_directory(file); };
+    for (const auto& make :
+         {std::function<void(const fs::path&)>(pipe), std::function<void(const fs::path&)>(folder)}) {
+        fs::remove_all(StateDir.Path() / "standin");
+        LogIn();
+        Server.CutLinks();
+        const fs::path file = OnlySaveFile();
+        fs::remove(file);
+        make(file);
+        LogIn();
+        EXPECT_FALSE(Server.HasPlayer());
+        EXPECT_EQ(Logged.Take("Dropped a login"), 1);
+        EXPECT_EQ(OnlySaveFile(), file);
+        std::string refusal;
+        try {
+            Standin::Server({Engine::DefaultDataDir(), StateDir.Path(), &TestClock});
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        EXPECT_THAT(refusal, StartsWith("Cannot read " + file.string()));
+    }
+    EXPECT_TRUE(Troubles.empty());
+}
+
+TEST_F(StandinLogin, AFailedSaveKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
+    LogIn();
+    Ask(C2SCheatAddGold{.amount = 5});
+    const fs::path file = OnlySaveFile(), folder = file.parent_path(), away = folder.string() + "-away";
+    const std::string saved = *Engine::Files::Read(file);
+    // The folder is taken away, and a file stands in its place.
+    fs::rename(folder, away);
+    Engine::Files::WriteAtomically(folder, "");
+    Ask(C2SCheatAddGold{.amount = 5});
+    Ask(C2SCheatAddGold{.amount = 5});
+    EXPECT_EQ(Logged.Take("Progress was not saved: Cannot write " + file.string()), 1);
+    ASSERT_EQ(Troubles.size(), 1u);
+    EXPECT_EQ(Troubles[0].Kind, Engine::Files::Trouble::Kinds::NotSaved);
+    EXPECT_EQ(Troubles[0].File, file);
+    EXPECT_EQ(Engine::Files::Read(away / file.filename()), saved);
+
+    fs::remove(folder);
+    fs::rename(away, folder);
+    Advance(1);
+    EXPECT_THAT(*Engine::Files::Read(file), HasSubstr("gold: 265"));
+    EXPECT_EQ(Troubles.size(), 1u);
 }
 
 TEST_F(StandinLogin, SurvivesAnyBytes) {
@@ -136,7 +202,7 @@ TEST(StandinData, MistakesAreReported) {
         {"units: [{level: 1}]", "'id' is missing"},
         {"units: [{id: 1, base: CARROT}]", "'CARROT' is no UnitBase"},
         {"units: [{like: 0}]", "an earlier item"},
-        {"units: [{id: 5001, base: PANDA}]", "the roster has no unit PANDA"},
+        {"units: [{id: 5001, base: PANDA}]", "standin/zz.yml:1: the roster has no unit PANDA"},
     };
     const TempDir data;
     fs::copy(Engine::DefaultDataDir() / "standin", data.Path() / "standin");

@@ -82,6 +82,28 @@ TEST_F(StandinProfile, TenCopiesBecomeOneOfTheNextTierHighestFirst) {
     EXPECT_EQ(Card(UnitBase::BUD)->bronze, 1);
 }
 
+TEST_F(StandinProfile, EachNewTierIsWorthMoreThanTheOneBeforeIt) {
+    std::map<std::pair<UnitBase, int>, Ref<UnitMeta>> metas;
+    for (const Ref<UnitMeta>& meta : *Last<S2CHello>()->meta->units)
+        metas[{meta->base, meta->level}] = meta;
+    for (const auto& [key, meta] : metas) {
+        if (key.second != 1 || meta->type != UnitType::BASIC)
+            continue;
+        float previous = 0;
+        // The first level of silver, gold and diamond, each of which costs ten copies of the tier before.
+        for (const int level : {2, 12, 112}) {
+            const UnitMeta& before = *metas.at({key.first, level - 1});
+            const UnitMeta& after = *metas.at({key.first, level});
+            const float gain = static_cast<float>(after.base_hp) / static_cast<float>(before.base_hp);
+            EXPECT_GT(gain, std::max(previous, 1.2f)) << EnumName(key.first) << " at level " << level;
+            if (before.base_damage_max > 0) {
+                EXPECT_GT(after.base_damage_max, before.base_damage_max) << EnumName(key.first) << " at " << level;
+            }
+            previous = gain;
+        }
+    }
+}
+
 TEST_F(StandinProfile, CheatsStayInRangeAndAResetStartsAfresh) {
     for (int i = 0; i < 2; ++i)
         Ask(C2SCheatAddGold{.amount = std::numeric_limits<int>::max()});

@@ -23,10 +23,6 @@ std::optional<std::tuple<Args...>> Peek(const std::string& name) {
     return held;
 }
 
-bool IsOn(const std::string& receiver) {
-    return Peek<Board::ReceiverNode>(receiver).has_value();
-}
-
 bool IsOrdinary(const SlotModel& slot) {
     return slot.UnitType() == Protocol::UnitType::BASIC;
 }
@@ -132,4 +128,8 @@ Ref<FieldModel> MatchTest::FieldOf(Side side) {
 std::string MatchTest::PathOf(const SlotModel& slot) {
     return Format("{}-field/{}", slot.Side == Side::Player ? "own" : "enemy",
                   Strings::Replace(Strings::ToLower(EnumName(slot.Id())), "_", "-"));
+}
+
+bool MatchTest::IsOn(const std::string& receiver) {
+    return Peek<Board::ReceiverNode>(receiver).has_value();
 }

@@ -32,6 +32,9 @@ protected:
     /// Throws between matches.
     Standin::Match& Match();
 
+    /// Whether an untyped receiver of the boards, such as "battle/building", holds a value.
+    static bool IsOn(const std::string& receiver);
+
     /// Empty while the client has none.
     static Ref<FieldModel> FieldOf(Side side);
     /// As in "own-field/slot-4-2".

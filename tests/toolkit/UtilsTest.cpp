@@ -1,5 +1,4 @@
 #include "engine/os/Preferences.h"
-#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 #include "toolkit/pools/TemplatePool.h"
 #include "toolkit/utils/ConditionUtils.h"
@@ -38,16 +37,10 @@ TEST_F(UtilsTest, ConditionsCompareNamedNumbersAndHoldWhenTheyCannotBeRead) {
 
 TEST_F(UtilsTest, CountdownsDropTheirLeadingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {45.9, "45s"}, {90, "1m"}, {600, "10m"}, {18180, "5h 03m"}, {86700, "1d 00h 05m"}, {3600, "1h 00m"}};
+        {45.9, "45s"},     {59, "59s"},           {60, "1m"},       {90, "1m"},         {600, "10m"},
+        {18180, "5h 03m"}, {86700, "1d 00h 05m"}, {3600, "1h 00m"}, {36000, "10h 00m"}, {864000, "10d 00h 00m"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(seconds)), text);
-
-    Load(R"(Common: { type: StringTable, Entries: {
-        days: { en: "{N}d", ru: "{N}д" }, hours: { en: "{N}h", ru: "{N}ч" },
-        minutes: { en: "{N}m", ru: "{N}м" }, seconds: { en: "{N}s", ru: "{N}с" } } })");
-    Engine::Localization::SelectLocale("ru");
-    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(86700)), "1д 00ч 05м");
-    EXPECT_EQ(Conventions::TimespanToString(std::chrono::duration<double>(7)), "7с");
 }
 
 TEST_F(UtilsTest, LongPreferencesKeepTheirWholeRange) {

@@ -13,8 +13,8 @@ namespace CameraManagement {
 using namespace Engine;
 
 void CameraScreenshot::Describe(TypeBuilder<CameraScreenshot>& type) {
-    type.Field("Width", &CameraScreenshot::Width);
-    type.Field("Height", &CameraScreenshot::Height);
+    type.Field("Width", &CameraScreenshot::Width).AtMost(4096);
+    type.Field("Height", &CameraScreenshot::Height).AtMost(4096);
     type.Method("TakeHiResShot", &CameraScreenshot::TakeHiResShot);
 }
 

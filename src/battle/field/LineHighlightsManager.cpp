@@ -8,7 +8,7 @@ void LineHighlightsManager::Describe(TypeBuilder<LineHighlightsManager>& type) {
     type.Field("NegativeLine", &LineHighlightsManager::NegativeLine);
     type.Field("NeutralLine", &LineHighlightsManager::NeutralLine);
     type.Field("Curve", &LineHighlightsManager::Curve);
-    type.Field("SamplePoints", &LineHighlightsManager::SamplePoints);
+    type.Field("SamplePoints", &LineHighlightsManager::SamplePoints).AtMost(256);
     type.Field("Width", &LineHighlightsManager::Width);
 }
 

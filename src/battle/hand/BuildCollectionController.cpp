@@ -16,8 +16,8 @@ void BuildCollectionController::Describe(TypeBuilder<BuildCollectionController>&
     type.Field("Template", &Hand::Template).Required();
     type.Field("ReturnArea", &Hand::ReturnArea).Required();
     type.Field("UICardsDragReceiver", &Hand::UICardsDragReceiver).Required();
-    type.Field("DefaultCapacityPoolObject", &Hand::DefaultCapacityPoolObject);
-    type.Field("MaxCapacityPoolObject", &Hand::MaxCapacityPoolObject);
+    type.Field("DefaultCapacityPoolObject", &Hand::DefaultCapacityPoolObject).AtMost(1000);
+    type.Field("MaxCapacityPoolObject", &Hand::MaxCapacityPoolObject).AtMost(1000);
     type.Field("Collection", &Hand::Collection).Required();
     type.Field("FieldReceiver", &Hand::FieldReceiver).Required();
     type.Field("CurrentSelectedCard", &Hand::CurrentSelectedCard).Required();

@@ -39,7 +39,7 @@ void UIPopup::Update() {
         pool->Release(this);
     }
     _speed.y -= Gravity * seconds;
-    GetTransform().SetLocalPosition(GetTransform().LocalPosition() + Vec3(_speed * seconds, 0));
+    GetTransform().SetPosition(GetTransform().Position() + Vec3(_speed * seconds, 0));
 }
 
 void UIPopup::SetAlpha(float alpha) {

@@ -7,7 +7,8 @@ namespace Engine {
 class Label;
 }
 
-/// A number or sign that is tossed up, stays a while, fades and returns to its pool. Lengths are canvas units.
+/// A number or sign that is tossed up, stays a while, fades and returns to its pool. Its start is placed in its
+/// parent's units; it flies in the world's (pixels on a screen canvas), however its parent is scaled.
 class UIPopup final : public Component {
 public:
     using Pool = ObjectPool<Handle<UIPopup>>;

@@ -7,7 +7,7 @@ namespace HVUtils::Board {
 void ArrayController::Describe(TypeBuilder<ArrayController>& type) {
     type.Field("Node", &ArrayController::Node);
     type.Field("Template", &ArrayController::Template);
-    type.Field("PreallocatePoolSize", &ArrayController::PreallocatePoolSize);
+    type.Field("PreallocatePoolSize", &ArrayController::PreallocatePoolSize).AtMost(1000);
     type.Field("Offset", &ArrayController::Offset);
 }
 

@@ -7,13 +7,24 @@ namespace HVUtils::Board {
 
 namespace Preferences = Engine::Preferences;
 
+void LinkNode::Describe(TypeBuilder<LinkNode>& type) {
+    type.Field("Opened", &LinkNode::Opened);
+    type.Field("Failed", &LinkNode::Failed);
+}
+
+Task<> LinkNode::Open(std::string link) {
+    const bool opened = co_await Engine::Platform::OpenLink(std::move(link));
+    (opened ? Opened : Failed).ActivateAndDeactivateInstantGlobal();
+}
+
 void OpenUrlNode::Describe(TypeBuilder<OpenUrlNode>& type) {
+    type.Base<LinkNode>();
     type.Display("Открыть ссылку (Open URL)", Styles::Velmor);
 }
 
 void OpenUrlNode::OnPortActivated(const Scope&, int, const Value& arg) {
-    if (const std::string link = TextOf(arg); !link.empty())
-        Engine::Platform::OpenLink(link);
+    if (std::string link = TextOf(arg); !link.empty())
+        Open(std::move(link));
 }
 
 void PlatformNode::Describe(TypeBuilder<PlatformNode>& type) {

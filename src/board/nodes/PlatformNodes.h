@@ -1,12 +1,25 @@
 #pragma once
 
 #include "board/NodeBases.h"
+#include "engine/tasks/Task.h"
 
 // The preference getters read once, at start-up: what a setter stores reaches them in the next run.
 namespace HVUtils::Board::inline Nodes::inline Velmor {
 
+/// Opens a link, and then pulses `Opened`, or `Failed` when nothing on the device could open it.
+class LinkNode : public ActionNode {
+public:
+    static void Describe(TypeBuilder<LinkNode>& type);
+
+    Output Opened;
+    Output Failed;
+
+protected:
+    Task<> Open(std::string link);
+};
+
 /// Opens the text that it receives as a link.
-class OpenUrlNode final : public ActionNode {
+class OpenUrlNode final : public LinkNode {
 public:
     static void Describe(TypeBuilder<OpenUrlNode>& type);
 

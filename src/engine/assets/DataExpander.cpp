@@ -2,15 +2,19 @@
 
 #include "base/ScopeExit.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace {
 
 using Kinds = DataNode::Kinds;
 
-/// Unlike `DataNode::Find`, this also finds `none`.
-template <class Nodes>
-auto* FindKey(Nodes& nodes, std::string_view key) {
-    const auto found = std::ranges::find(nodes, key, &DataNode::Key);
-    return found == nodes.end() ? nullptr : &*found;
+/// The entries of a map by key, for a map that is searched for many keys. The first of a key counts.
+std::unordered_map<std::string_view, const DataNode*> KeysOf(const DataNode* map) {
+    std::unordered_map<std::string_view, const DataNode*> keys;
+    for (const DataNode& entry : map ? std::span(map->Children) : std::span<const DataNode>())
+        keys.try_emplace(entry.Key, &entry);
+    return keys;
 }
 
 bool IsPlaceholder(const DataNode& node) {
@@ -28,9 +32,12 @@ void Merge(DataNode& base, DataNode over) {
         base = std::move(over);
         return;
     }
+    std::unordered_map<std::string, std::size_t> positions;
+    for (std::size_t i = 0; i < base.Children.size(); ++i)
+        positions.try_emplace(base.Children[i].Key, i);
     for (DataNode& entry : over.Children) {
-        if (DataNode* existing = FindKey(base.Children, entry.Key))
-            Merge(*existing, std::move(entry));
+        if (const auto [position, isNew] = positions.try_emplace(entry.Key, base.Children.size()); !isNew)
+            Merge(base.Children[position->second], std::move(entry));
         else
             base.Children.push_back(std::move(entry));
     }
@@ -73,7 +80,7 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
         if (extra.Key != "use" && extra.Key != "with")
             extra.Fail("a group takes only 'with', not '{}'", extra.Key);
     CheckArguments(entry, {&group, 1});
-    const std::vector<DataNode> arguments = BindArguments(*group, entry, context);
+    const BoundArguments arguments = BindArguments(*group, entry, context);
     const Context inner{&arguments, &_groupScopes.emplace_back(DataScope{path, group->Scope})};
     Enter(*group, entry, [&] {
         for (const DataNode& member : group->At("assets").Entries())
@@ -126,7 +133,7 @@ DataNode DataExpander::ExpandMap(const DataNode& node, const Context& context) {
             Merge(result, base);
         } else if (!base.IsNone()) {
             const DataNode& definition = *definitions.emplace_back(&Lookup(base.Text(), base));
-            const std::vector<DataNode> arguments = BindArguments(definition, node, context);
+            const BoundArguments arguments = BindArguments(definition, node, context);
             Merge(result, Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }));
         }
     }
@@ -156,39 +163,50 @@ DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node
 }
 
 DataNode DataExpander::ValueOf(std::string_view name, const DataNode& node, const Context& context) {
-    if (const DataNode* argument = context.Arguments ? FindKey(*context.Arguments, name) : nullptr)
+    if (const DataNode* argument = context.Arguments ? context.Arguments->Find(name) : nullptr)
         return *argument;
     const auto nameStart = name.rfind('/') + 1;
     const DataNode& constant = Lookup(std::string(name).insert(nameStart, "$"), node);
     return Enter(constant, node, [&] { return Expand(constant, {}); });
 }
 
-std::vector<DataNode> DataExpander::BindArguments(const DataNode& definition, const DataNode& user,
-                                                  const Context& context) {
-    std::vector<DataNode> arguments;
+void DataExpander::BoundArguments::Add(DataNode value) {
+    Positions.try_emplace(value.Key, Values.size());
+    Values.push_back(std::move(value));
+}
+
+const DataNode* DataExpander::BoundArguments::Find(std::string_view name) const {
+    const auto found = Positions.find(std::string(name));
+    return found == Positions.end() ? nullptr : &Values[found->second];
+}
+
+DataExpander::BoundArguments DataExpander::BindArguments(const DataNode& definition, const DataNode& user,
+                                                         const Context& context) {
+    BoundArguments arguments;
     const DataNode* params = definition.Find("params");
-    const DataNode* with = user.Find("with");
+    const auto given = KeysOf(user.Find("with"));
     for (const DataNode& param : params ? params->Entries() : std::span<const DataNode>()) {
-        if (const DataNode* given = with ? FindKey(with->Children, param.Key) : nullptr)
-            arguments.push_back(Expand(*given, context));
+        if (const auto value = given.find(param.Key); value != given.end())
+            arguments.Add(Expand(*value->second, context));
         else if (param.Scalar == "required" && !param.IsQuoted)
             user.Fail("'{}' needs the parameter '{}'", definition.Key, param.Key);
         else
-            arguments.push_back(Enter(definition, user, [&] { return Expand(param, {&arguments}); }));
+            arguments.Add(Enter(definition, user, [&] { return Expand(param, {&arguments}); }));
     }
     return arguments;
 }
 
 void DataExpander::CheckArguments(const DataNode& user, std::span<const DataNode* const> definitions) const {
     const DataNode* with = user.Find("with");
-    for (const DataNode& given : with ? with->Entries() : std::span<const DataNode>()) {
-        const auto takesIt = [&](const DataNode* definition) {
-            const DataNode* params = definition->Find("params");
-            return params && FindKey(params->Children, given.Key);
-        };
-        if (std::ranges::none_of(definitions, takesIt))
+    if (!with)
+        return;
+    std::unordered_set<std::string_view> taken;
+    for (const DataNode* definition : definitions)
+        for (const auto& [key, param] : KeysOf(definition->Find("params")))
+            taken.insert(key);
+    for (const DataNode& given : with->Entries())
+        if (!taken.contains(given.Key))
             given.Fail("nothing that '{}' uses has the parameter '{}'", user.Key, given.Key);
-    }
 }
 
 const DataNode& DataExpander::Lookup(std::string_view name, const DataNode& from) const {

@@ -21,9 +21,19 @@ public:
     void ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets);
 
 private:
+    /// The values of a pattern's parameters, in their order.
+    struct BoundArguments {
+        void Add(DataNode value);
+        /// Null when there is none of that name.
+        const DataNode* Find(std::string_view name) const;
+
+        std::vector<DataNode> Values;
+        std::unordered_map<std::string, std::size_t> Positions;
+    };
+
     /// What is in force inside a pattern.
     struct Context {
-        const std::vector<DataNode>* Arguments = nullptr;
+        const BoundArguments* Arguments = nullptr;
         /// The folder of the group being expanded, if there is one.
         const DataScope* Scope = nullptr;
     };
@@ -33,7 +43,7 @@ private:
     DataNode ExpandMap(const DataNode& node, const Context& context);
     DataNode Interpolate(const std::string& text, const DataNode& node, const Context& context);
     DataNode ValueOf(std::string_view name, const DataNode& node, const Context& context);
-    std::vector<DataNode> BindArguments(const DataNode& definition, const DataNode& user, const Context& context);
+    BoundArguments BindArguments(const DataNode& definition, const DataNode& user, const Context& context);
     void CheckArguments(const DataNode& user, std::span<const DataNode* const> definitions) const;
     const DataNode& Lookup(std::string_view name, const DataNode& from) const;
 

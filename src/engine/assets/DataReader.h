@@ -63,7 +63,8 @@ public:
         Report(Format(pattern, args...));
     }
 
-    /// True under --check-data, which also runs the checks that are too slow for every start.
+    /// True when the slow checks run too, as they do whenever the game loads its data, so that the game starts on
+    /// exactly the data that --check-data passes. A test may leave them out.
     virtual bool IsThorough() const = 0;
 
 protected:

@@ -148,8 +148,11 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
                     names.push_back(known.Info->Name);
                 entry.Fail("{} has no field '{}' (it has: {})", type.Name, entry.Key, Strings::Join(names, ", "));
             }
-            if (!entry.IsNone())
-                field.Info->Kind->Read(field.Address, entry, *this);
+            if (entry.IsNone())
+                return;
+            field.Info->Kind->Read(field.Address, entry, *this);
+            if (const auto most = field.Info->Most; most && field.Info->Kind->Size(field.Address) > *most)
+                entry.Fail("'{}' may be at most {}, not {}", entry.Key, *most, field.Info->Kind->Size(field.Address));
         });
     }
     for (const TypeInfo* level = &type; level; level = level->Base)
@@ -241,6 +244,6 @@ void ObjectReader::Report(const std::string& message) {
 }
 
 void ObjectReader::Note(const std::string& mistake) {
-    if (!_mistakes.Contains(mistake)) // A pattern's mistake comes up at every use.
+    if (_noted.insert(mistake).second) // A pattern's mistake comes up at every use.
         _mistakes.push_back(mistake);
 }

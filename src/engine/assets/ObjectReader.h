@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_set>
 
 class Transform;
 class TypeRegistry;
@@ -55,4 +56,5 @@ private:
     std::vector<std::pair<DataLocation, std::function<void()>>> _laterChecks;
     Object* _current = nullptr;
     List<std::string> _mistakes;
+    std::unordered_set<std::string> _noted;
 };

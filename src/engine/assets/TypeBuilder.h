@@ -24,6 +24,19 @@ Member FromBits(const MemberBits& bits) {
 }
 
 template <class T>
+constexpr double (*SizeOf())(const void*) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        return [](const void* field) { return static_cast<double>(*static_cast<const T*>(field)); };
+    else if constexpr (std::is_same_v<T, Vec2Int>)
+        return [](const void* field) {
+            const T& vector = *static_cast<const T*>(field);
+            return static_cast<double>(std::max(vector.x, vector.y));
+        };
+    else
+        return nullptr;
+}
+
+template <class T>
 inline constexpr FieldKind FieldKindOf{
     typeid(T),
     [](void* field, const DataNode& node, DataReader& reader) {
@@ -32,6 +45,7 @@ inline constexpr FieldKind FieldKindOf{
     [](void* to, const void* from, const CloneMap& copies) {
         DataCodec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
     },
+    SizeOf<T>(),
 };
 
 } // namespace Detail

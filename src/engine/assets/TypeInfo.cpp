@@ -15,6 +15,13 @@ const Entry* FindInherited(const TypeInfo* type, std::vector<Entry> TypeInfo::*e
 
 } // namespace
 
+FieldInfo& FieldInfo::AtMost(double most) {
+    if (!Kind->Size)
+        throw InvalidOperationError(Format("'{}' is no number, so it cannot have a maximum", Name));
+    Most = most;
+    return *this;
+}
+
 bool TypeInfo::Is(const TypeInfo& type) const {
     return this == &type || (Base && Base->Is(type));
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CloneMap;
@@ -16,6 +17,8 @@ struct FieldKind {
     const std::type_info& Id;
     void (*Read)(void* field, const DataNode& node, DataReader& reader);
     void (*Copy)(void* to, const void* from, const CloneMap& copies);
+    /// The size of a number or of a vector's largest part; null for a kind that has none.
+    double (*Size)(const void* field) = nullptr;
 };
 
 /// The bytes of a pointer to a member.
@@ -28,11 +31,16 @@ struct FieldInfo {
         return *this;
     }
 
+    /// Data that gives more is refused. Every number that makes that many things (copies, particles, pixels) has
+    /// one, so that a slip of the pen is a mistake at load rather than a game that runs out of memory.
+    FieldInfo& AtMost(double most);
+
     std::string_view Name;
     const FieldKind* Kind;
     void* (*Locate)(void* instance, const MemberBits& member);
     MemberBits Member;
     bool IsRequired = false;
+    std::optional<double> Most;
 };
 
 /// A method that data can call. It takes no argument, or one.

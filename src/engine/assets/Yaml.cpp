@@ -5,6 +5,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -42,21 +43,31 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
                          YAML::EmitterStyle::value) override {
-        _open.push_back(&Add(mark, DataNode::Kinds::List));
+        Open(Add(mark, DataNode::Kinds::List));
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        _open.push_back(&Add(mark, DataNode::Kinds::Map));
+        Open(Add(mark, DataNode::Kinds::Map));
     }
 
-    void OnSequenceEnd() override { _open.pop_back(); }
-    void OnMapEnd() override { _open.pop_back(); }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
 
     DataNode Root;
 
 private:
     DataLocation At(const YAML::Mark& mark) const { return {_file, mark.line + 1}; }
     bool ExpectsKey() const { return !_open.empty() && _open.back()->IsMap() && !_key; }
+
+    void Open(DataNode& node) {
+        _open.push_back(&node);
+        _lines.emplace_back();
+    }
+
+    void Close() {
+        _open.pop_back();
+        _lines.pop_back();
+    }
 
     DataNode& Add(const YAML::Mark& mark, DataNode::Kinds kind) {
         if (ExpectsKey())
@@ -65,9 +76,8 @@ private:
         if (_open.empty())
             return Root = std::move(node);
         if (_key) {
-            for (const DataNode& sibling : _open.back()->Children)
-                if (sibling.Key == _key->Scalar)
-                    _key->Fail("'{}' is already given on line {}", sibling.Key, sibling.Location.Line);
+            if (const auto [earlier, isNew] = _lines.back().try_emplace(_key->Scalar, _key->Location.Line); !isNew)
+                _key->Fail("'{}' is already given on line {}", _key->Scalar, earlier->second);
             node.Key = std::move(_key->Scalar);
             node.Location = _key->Location;
             _key.reset();
@@ -78,6 +88,8 @@ private:
     const std::string* _file;
     const DataScope* _scope;
     std::vector<DataNode*> _open;
+    /// The line of each key of each open map, so that a key given twice is found at once.
+    std::vector<std::unordered_map<std::string, int>> _lines;
     std::optional<DataNode> _key;
 };
 

@@ -48,7 +48,7 @@ void AudioClip::Track::Describe(TypeBuilder<Track>& type) {
     type.Field("Instrument", &Track::Instrument).Required();
     type.Field("Notes", &Track::Phrase);
     type.Field("Say", &Track::Say);
-    type.Field("Repeat", &Track::Repeat);
+    type.Field("Repeat", &Track::Repeat).AtMost(1000);
     type.Field("Transpose", &Track::Transpose);
     type.Field("Volume", &Track::Volume);
     type.Field("Pan", &Track::Pan);

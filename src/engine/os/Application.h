@@ -22,6 +22,8 @@ struct Settings {
     /// Empty keeps the player's choice.
     std::string Locale;
     std::string DeepLink;
+    /// The program that is given each link to open, as the desktop's opener is. Empty takes the system's own way.
+    std::string LinkOpener;
 
     const Clock* TimeSource = &Clock::System();
 };

@@ -1,8 +1,11 @@
 #include "engine/os/Files.h"
 
+#include "base/Event.h"
+#include "base/PerRun.h"
 #include "base/ScopeExit.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,9 +14,25 @@
 namespace Engine::Files {
 namespace {
 
-[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path) {
-    const int error = errno;
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), Format("Cannot {} {}", action, path.string()));
+}
+
+struct Troubles {
+    std::vector<Trouble> Past;
+    Event<Trouble> Raised;
+};
+
+/// Makes a completed rename last through a power cut.
+void SyncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        Fail("write", path);
+    const ScopeExit closeFolder([&] { close(handle); });
+    // A file system that cannot sync a folder has nothing to sync.
+    if (fsync(handle) != 0 && errno != EINVAL && errno != EROFS)
+        Fail("write", path);
 }
 
 /// A write takes moments, so a temporary copy this old was left by a process that was killed while it wrote.
@@ -38,12 +57,20 @@ void RemoveAbandonedCopies(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, a pipe with no writer is not waited for; the flag means nothing to a plain file.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
         return std::nullopt;
     if (file < 0)
         Fail("open", path);
     const ScopeExit closeFile([&] { close(file); });
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        Fail("read", path);
+    if (S_ISDIR(status.st_mode))
+        Fail("read", path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw Exception(Format("Cannot read {}: it is not a plain file", path.string()));
 
     std::string contents;
     char buffer[16384];
@@ -57,8 +84,9 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view contents) {
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path());
+    std::error_code error;
+    if (path.has_parent_path() && !std::filesystem::create_directories(path.parent_path(), error) && error)
+        Fail("write", path, error.value());
     std::string temporary = path.string() + ".XXXXXX";
     const int file = mkostemp(temporary.data(), O_CLOEXEC); // Owner-only from its first moment.
     if (file < 0)
@@ -80,7 +108,17 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
     renamed = fsync(file) == 0 && rename(temporary.c_str(), path.c_str()) == 0;
     if (!renamed)
         Fail("write", path);
+    SyncFolder(path);
     RemoveAbandonedCopies(path);
+}
+
+void RequireWritableFolder(const std::filesystem::path& folder) {
+    std::string probe = (folder / ".writable.XXXXXX").string();
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0)
+        Fail("write in", folder);
+    close(file);
+    unlink(probe.c_str());
 }
 
 bool SetAside(const std::filesystem::path& path, std::string_view reason) {
@@ -89,11 +127,26 @@ bool SetAside(const std::filesystem::path& path, std::string_view reason) {
     for (int number = 2; std::filesystem::exists(target, error); ++number)
         target = Format("{}.unreadable-{}", path.string(), number);
     std::filesystem::rename(path, target, error);
-    if (error)
+    if (error) {
         Log::Warning("{} is unreadable ({}) and cannot be set aside: {}", path.string(), reason, error.message());
-    else
-        Log::Warning("{} is unreadable ({}); it was set aside as {}", path.string(), reason, target);
-    return !error;
+        return false;
+    }
+    Log::Warning("{} is unreadable ({}); it was set aside as {}", path.string(), reason, target);
+    Report({Trouble::Kinds::SetAside, target, {}});
+    return true;
+}
+
+void Report(Trouble trouble) {
+    Troubles& troubles = PerRun<Troubles>();
+    troubles.Past.push_back(trouble);
+    troubles.Raised.Raise(trouble);
+}
+
+void WatchTroubles(const Callback<Trouble>& handler) {
+    Troubles& troubles = PerRun<Troubles>();
+    for (const Trouble& trouble : std::vector<Trouble>(troubles.Past))
+        handler(trouble);
+    troubles.Raised.Subscribe(handler);
 }
 
 } // namespace Engine::Files

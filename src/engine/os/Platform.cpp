@@ -4,11 +4,18 @@
 #include "base/PerRun.h"
 #include "engine/os/Application.h"
 #include "engine/os/Identifiers.h"
+#include "engine/scene/Time.h"
+#include "engine/tasks/MainThread.h"
 
 #include <SDL.h>
 #include <link.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <ctime>
+#include <thread>
+
+extern char** environ;
 
 namespace Engine::Platform {
 namespace {
@@ -35,6 +42,31 @@ int AppendExecutableNotes(dl_phdr_info* executable, size_t, void* notes) {
         static_cast<std::string*>(notes)->append(start, segment.p_memsz);
     }
     return 1; // The libraries follow, and are of no interest.
+}
+
+/// A program still busy with the link after this long, as a mail client that runs in the foreground is, has taken it.
+constexpr double OpenerPatience = 3;
+
+/// Whether `opener` took the link: it ended well, or is still at work on it.
+Task<bool> HandToOpener(std::string opener, std::string link) {
+    pid_t child = 0;
+    std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
+    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        Log::Warning("[Platform] Cannot start '{}'", opener);
+        co_return false;
+    }
+    CompletionSource<bool> answer;
+    const Task<bool> answered = answer.GetTask();
+    // The thread waits for the end, however late, so that the program leaves no zombie behind.
+    std::thread([child, answer = std::move(answer)]() mutable {
+        int status = 0;
+        const bool opened = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        MainThread::Post([answer = std::move(answer), opened] { answer.TrySetResult(opened); });
+    }).detach();
+    const double givesUpAt = Time::UnscaledNowExact() + OpenerPatience;
+    std::function<bool()> isSettled = [&] { return answered.IsDone() || Time::UnscaledNowExact() > givesUpAt; };
+    co_await WaitUntil(isSettled);
+    co_return !answered.IsDone() || answered.Result();
 }
 
 } // namespace
@@ -77,12 +109,31 @@ void SetScreenSleepAllowed(bool allowed) {
         SDL_DisableScreenSaver();
 }
 
-void OpenLink(const std::string& link) {
-    if (!HasScheme(link))
-        return Log::Warning("[Platform] '{}' is not a link", link);
+Task<bool> OpenLink(std::string link) {
+    if (!HasScheme(link)) {
+        Log::Warning("[Platform] '{}' is not a link", link);
+        co_return false;
+    }
     LinkOpened().Raise(link);
-    if (!Application::GetSettings().Headless && SDL_OpenURL(link.c_str()) != 0)
-        Log::Warning("[Platform] Cannot open a link: {}", SDL_GetError());
+    const Settings& settings = Application::GetSettings();
+    bool opened = true;
+    if (!settings.LinkOpener.empty())
+        opened = co_await HandToOpener(settings.LinkOpener, link);
+    else if (settings.Headless)
+        co_return true;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The window system's way starts the desktop's opener without waiting to hear whether it found a program.
+    else
+        opened = co_await HandToOpener("xdg-open", link);
+#else
+    else if (SDL_OpenURL(link.c_str()) != 0) {
+        Log::Warning("[Platform] {}", SDL_GetError());
+        opened = false;
+    }
+#endif
+    if (!opened)
+        Log::Warning("[Platform] Nothing could open {}", link);
+    co_return opened;
 }
 
 Event<std::string>& LinkOpened() {

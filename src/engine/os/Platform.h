@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/tasks/Task.h"
 
 #include <string>
 
@@ -21,9 +22,11 @@ int UtcOffsetSeconds(double unixTime);
 bool IsScreenSleepAllowed();
 void SetScreenSleepAllowed(bool allowed);
 
-/// Hands a link to the browser or the mail client. Text without a scheme is refused with a warning.
-void OpenLink(const std::string& link);
-/// Raised for every link that `OpenLink` accepts, also in a headless run, which opens nothing.
+/// Hands a link to the browser or the mail client, and says whether the system took it: false when nothing on the
+/// device can open it. Text without a scheme is refused with a warning. A headless run opens nothing and says true,
+/// unless `Settings::LinkOpener` names a program.
+Task<bool> OpenLink(std::string link);
+/// Raised for every link that `OpenLink` accepts, before it is handed on.
 Event<std::string>& LinkOpened();
 
 /// The link that last opened the game; empty if none has.

@@ -16,8 +16,8 @@ constexpr int MaxParticles = 1000;
 constexpr int PrewarmSteps = 60;
 
 void DescribeEmitter(TypeBuilder<ParticleSystem>& type) {
-    type.Field("Burst", &ParticleEmitter::Burst);
-    type.Field("Rate", &ParticleEmitter::Rate);
+    type.Field("Burst", &ParticleEmitter::Burst).AtMost(MaxParticles);
+    type.Field("Rate", &ParticleEmitter::Rate).AtMost(MaxParticles);
     type.Field("Duration", &ParticleEmitter::Duration);
     type.Field("Loop", &ParticleEmitter::Loop);
     type.Field("Delay", &ParticleEmitter::Delay);

@@ -65,10 +65,22 @@ bool Mesh::Contains(const Mesh& mesh, int depth) const {
            });
 }
 
+/// How many shapes a bake places, counting those of the meshes that it places.
+double Mesh::Shapes(int depth) const {
+    double shapes = 0;
+    for (const MeshPart& part : Parts)
+        shapes += part.Copies() * (part.Mesh && depth > 0 ? part.Mesh->Shapes(depth - 1) : 1);
+    return shapes;
+}
+
 void Mesh::Validate(DataCheck& check) {
     constexpr int DeepestNesting = 16;
+    // Each count of a part has its maximum, but copies of meshes that copy meshes multiply.
+    constexpr double MostShapes = 4000;
     if (Contains(*this, DeepestNesting))
         check.Error("The mesh '{}' contains itself", *this);
+    else if (const double shapes = Shapes(DeepestNesting); shapes > MostShapes)
+        check.Error("The mesh '{}' places {} shapes, and may place at most {}", *this, shapes, MostShapes);
 }
 
 } // namespace Engine

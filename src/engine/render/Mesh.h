@@ -44,6 +44,7 @@ public:
 
 private:
     bool Contains(const Mesh& mesh, int depth) const;
+    double Shapes(int depth) const;
 
     MeshData _fixed;
     mutable std::optional<BoundingSphere> _bounds;

@@ -54,16 +54,16 @@ void MeshPart::Describe(TypeBuilder<MeshPart>& type) {
     type.Field("Taper", &MeshPart::Taper);
     type.Field("Bend", &MeshPart::Bend);
     type.Field("Arc", &MeshPart::Arc);
-    type.Field("Sides", &MeshPart::Sides);
+    type.Field("Sides", &MeshPart::Sides).AtMost(64);
     type.Field("Color", &MeshPart::Color);
     type.Field("Top", &MeshPart::Top);
     type.Field("Glow", &MeshPart::Glow);
     type.Field("At", &MeshPart::At);
     type.Field("Turn", &MeshPart::Turn);
-    type.Field("Row", &MeshPart::Row);
+    type.Field("Row", &MeshPart::Row).AtMost(100);
     type.Field("Step", &MeshPart::Step);
-    type.Field("Ring", &MeshPart::Ring);
-    type.Field("Scatter", &MeshPart::Scatter);
+    type.Field("Ring", &MeshPart::Ring).AtMost(100);
+    type.Field("Scatter", &MeshPart::Scatter).AtMost(1000);
     type.Field("Spread", &MeshPart::Spread);
     type.Field("Mirror", &MeshPart::Mirror);
 }
@@ -102,6 +102,10 @@ std::vector<Mat4> MeshPart::Placements() const {
     if (Mirror)
         Repeat(placements, 2, [](float i) { return Math::Compose({}, Math::NoRotation, {1 - 2 * i, 1, 1}); });
     return placements;
+}
+
+double MeshPart::Copies() const {
+    return std::max(Row, 0) * std::max(Ring, 0) * (Scatter > 0 ? static_cast<double>(Scatter) : 1) * (Mirror ? 2 : 1);
 }
 
 void MeshPart::AppendTo(MeshData& whole, float pixelsPerUnit) const {

@@ -15,6 +15,8 @@ struct MeshPart : ShapeForm {
     static void Describe(TypeBuilder<MeshPart>& type);
 
     void AppendTo(MeshData& whole, float pixelsPerUnit) const;
+    /// How many times `AppendTo` places the shape or the mesh.
+    double Copies() const;
 
     /// Takes the place of the shape, and is scaled by `Size`.
     Handle<Engine::Mesh> Mesh;

@@ -46,7 +46,7 @@ const Gpu::Image& Texture::Image() const {
 
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
     type.Base<Texture>();
-    type.Field("Size", &RenderTexture::_size);
+    type.Field("Size", &RenderTexture::_size).AtMost(4096);
     type.Field("Format", &RenderTexture::_format);
 }
 

@@ -65,7 +65,8 @@ bool TextLayout::Break(float width) {
         }
         used += character.Advance;
         wordWidth += character.Advance;
-        if (IsSpace(character.Code) || (character.Code == U'-' && at > wordBegin)) {
+        // A zero-width space marks where a long word, such as a path, may break.
+        if (IsSpace(character.Code) || character.Code == U'\u200B' || (character.Code == U'-' && at > wordBegin)) {
             wordBegin = at + 1;
             wordWidth = 0;
         }

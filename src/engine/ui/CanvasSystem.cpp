@@ -77,6 +77,24 @@ Handle<GameObject> CanvasSystem::Raycast(Vec2 screenPosition) {
     return nullptr;
 }
 
+List<CanvasSystem::Painted> CanvasSystem::PaintedGraphics() {
+    Collect();
+    const Rect window = Canvas::PixelRect();
+    List<Painted> painted;
+    for (const Entry& entry : _entries) {
+        Graphic* graphic = entry.Transform->Parts().Graphic;
+        const float alpha = graphic ? entry.Alpha * graphic->GetColor().a : 0;
+        if (!graphic || alpha <= 0)
+            continue;
+        const std::array<Vec2, 4> corners = graphic->PaintedScreenCorners();
+        const Rect whole = graphic->PaintedScreenArea();
+        const Rect area = entry.Clip ? Intersection(whole, *entry.Clip) : whole;
+        if (area.Size.x > 0 && area.Size.y > 0 && area.Overlaps(window))
+            painted.push_back({*graphic, area, corners, alpha});
+    }
+    return painted;
+}
+
 void CanvasSystem::Collect() {
     _entries.clear();
     for (const Handle<Canvas>& canvas : _canvases)

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class DrawList;
+class Graphic;
 
 /// Lays out, draws and hit-tests all canvases, in one common order.
 class CanvasSystem final : public Trackable, public IRaycaster {
@@ -16,6 +17,20 @@ public:
     void Remove(Canvas& canvas);
 
     Handle<GameObject> Raycast(Vec2 screenPosition) override;
+
+    /// A graphic as the next frame would draw it.
+    struct Painted {
+        Handle<Engine::Graphic> Graphic;
+        /// The screen pixels that it paints, cut to its masks. Some of them are in the window.
+        Rect Area;
+        /// Uncut, and turned as it is: bottom-left, top-left, top-right, bottom-right.
+        std::array<Vec2, 4> Corners;
+        /// Its colour's and its groups' together.
+        float Alpha = 1;
+    };
+
+    /// What the next frame draws, back to front: how a test sees whether anything covers a text.
+    List<Painted> PaintedGraphics();
 
 private:
     /// What an object inherits from those above it.

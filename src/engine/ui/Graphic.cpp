@@ -31,6 +31,19 @@ void Graphic::MarkContentDirty() {
         GetRectTransform().MarkLayoutDirty();
 }
 
+std::array<Vec2, 4> Graphic::PaintedScreenCorners() {
+    const Rect area = PaintedArea();
+    const RectTransform& rect = GetRectTransform();
+    const auto onScreen = [&](Vec2 point) { return Vec2(rect.TransformPoint(Vec3(point, 0))); };
+    return {onScreen(area.Min), onScreen({area.Min.x, area.Max().y}), onScreen(area.Max()),
+            onScreen({area.Max().x, area.Min.y})};
+}
+
+Rect Graphic::PaintedScreenArea() {
+    const auto [a, b, c, d] = PaintedScreenCorners();
+    return Rect::FromMinMax(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+}
+
 void Graphic::Draw(DrawList& list, float canvasScale, float alpha, const std::optional<Rect>& clip) {
     const RectTransform& rect = GetRectTransform();
     const Mat4& toScreen = rect.LocalToWorld();

@@ -29,6 +29,13 @@ public:
     virtual float ContentWidth() { return 0; }
     virtual float ContentHeight(float /*width*/) { return 0; }
 
+    /// The part of its rectangle that it paints, in the rectangle's space: for a label, where its letters stand.
+    virtual Rect PaintedArea() { return GetRectTransform().LocalRect(); }
+    /// The same in screen pixels: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec2, 4> PaintedScreenCorners();
+    /// The box around them.
+    Rect PaintedScreenArea();
+
     /// For the canvas.
     void Draw(DrawList& list, float canvasScale, float alpha, const std::optional<Rect>& clip);
 

@@ -27,6 +27,16 @@ Rect Grid::CellAt(int index, int perLine, const Rect& extent) const {
     return {{extent.Min.x + offset.x, extent.Max().y - offset.y - Cell.y}, Cell};
 }
 
+Grid Grid::FittedTo(float room) const {
+    Grid fitted = *this;
+    if (Stretches && LineLength > 0) {
+        const float wide =
+            (room - Spacing[LineAxis] * static_cast<float>(LineLength - 1)) / static_cast<float>(LineLength);
+        fitted.Cell[LineAxis] = std::max(Cell[LineAxis], wide);
+    }
+    return fitted;
+}
+
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
     type.Base<LayoutGroup>();
     type.Field("Cell", &GridLayout::_cell);
@@ -34,6 +44,7 @@ void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
     type.Field("Columns", &GridLayout::_columns);
     type.Field("Rows", &GridLayout::_rows);
     type.Field("ColumnsFirst", &GridLayout::_columnsFirst);
+    type.Field("Stretch", &GridLayout::_stretch);
 }
 
 void GridLayout::SetCellSize(Vec2 size) {
@@ -52,7 +63,8 @@ void GridLayout::SetColumnsFirst(bool columnsFirst) {
 }
 
 Grid GridLayout::GetGrid() const {
-    return _columnsFirst || _rows > 0 ? Grid{_cell, _spacing, 1, _rows} : Grid{_cell, _spacing, 0, _columns};
+    return _columnsFirst || _rows > 0 ? Grid{_cell, _spacing, 1, _rows, _stretch}
+                                      : Grid{_cell, _spacing, 0, _columns, _stretch};
 }
 
 float GridLayout::MeasureWidth(Items items) {
@@ -68,7 +80,7 @@ float GridLayout::MeasureHeight(Items items, float width) {
 }
 
 void GridLayout::PlaceItems(Items items, const Rect& box, Alignment alignment) {
-    const Grid grid = GetGrid();
+    const Grid grid = GetGrid().FittedTo(box.Size[GetGrid().LineAxis]);
     const int perLine = grid.CellsPerLine(box.Size[grid.LineAxis]);
     const Rect extent = alignment.Place(grid.Extent(static_cast<int>(items.size()), perLine), box);
     for (int index = 0; RectTransform * item : items)

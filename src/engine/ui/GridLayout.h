@@ -12,11 +12,15 @@ struct Grid {
     int LineAxis = 0;
     /// Cells in each line; 0 for as many as fit.
     int LineLength = 0;
+    /// The cells widen along a line of a given length until it fills the room.
+    bool Stretches = false;
 
     int CellsPerLine(float room) const;
     /// The size of `count` cells in lines of `perLine`.
     Vec2 Extent(int count, int perLine) const;
     Rect CellAt(int index, int perLine, const Rect& extent) const;
+    /// The grid whose cells fill `room` along the lines, when it stretches.
+    Grid FittedTo(float room) const;
 };
 
 class GridLayout final : public LayoutGroup {
@@ -40,6 +44,9 @@ private:
     /// Giving a number of rows also fills the columns first.
     int _rows = 0;
     bool _columnsFirst = false;
+    /// With a number of columns or rows, the cells widen to fill the room along them: a wide screen gets wider cells
+    /// rather than wider margins.
+    bool _stretch = false;
 };
 
 } // namespace Engine

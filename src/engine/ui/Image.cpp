@@ -66,14 +66,18 @@ float Image::ContentHeight(float) {
     return _sprite ? _sprite->Size().y : 0;
 }
 
+Rect Image::PaintedArea() {
+    const Rect area = GetRectTransform().LocalRect();
+    if (!_sprite || !_keepAspect || area.Size.x <= 0 || area.Size.y <= 0)
+        return area;
+    const Vec2 scales = area.Size / _sprite->Size();
+    return Alignment().Place(_sprite->Size() * std::min(scales.x, scales.y), area);
+}
+
 void Image::BuildMesh(UiMesh& mesh) {
-    Rect area = GetRectTransform().LocalRect();
+    const Rect area = PaintedArea();
     if (area.Size.x <= 0 || area.Size.y <= 0 || _fillAmount <= 0)
         return;
-    if (_sprite && _keepAspect) {
-        const Vec2 scales = area.Size / _sprite->Size();
-        area = Alignment().Place(_sprite->Size() * std::min(scales.x, scales.y), area);
-    }
 
     if (!_sprite || _keepAspect || FillsRound())
         BuildWhole(mesh, area);

@@ -24,6 +24,7 @@ public:
 
     float ContentWidth() override;
     float ContentHeight(float width) override;
+    Rect PaintedArea() override;
 
 private:
     void BuildMesh(UiMesh& mesh) override;

@@ -99,6 +99,10 @@ float Label::ContentHeight(float width) {
     return _layout.Size().y * _size;
 }
 
+Rect Label::PaintedArea() {
+    return _size > 0 && !_text.empty() ? Fit().LetterBox() : Rect{GetRectTransform().LocalRect().Center(), Vec2(0)};
+}
+
 void Label::OnFieldsChanged() {
     _isShaped = false;
     MarkContentDirty();

@@ -35,6 +35,8 @@ public:
 
     float ContentWidth() override;
     float ContentHeight(float width) override;
+    /// From the left of its widest line to the right, and from the foot of its letters to the top of its capitals.
+    Rect PaintedArea() override;
 
     void OnFieldsChanged() override;
 

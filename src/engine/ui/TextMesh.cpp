@@ -85,6 +85,18 @@ void PlacedText::AddGlyphs(UiMesh& mesh, const TextLook& look) const {
     AddLayer(mesh, *this, {.Ink = look.Face, .TakesTint = true});
 }
 
+Rect PlacedText::LetterBox() const {
+    constexpr float Descent = 0.2f;
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    WalkPen(*this, [&](const TextLayout::Line& line, size_t index, Vec2 pen) {
+        if (index == line.Begin || index == line.End) {
+            min = glm::min(min, pen - Vec2(0, Descent * line.Scale * FontSize));
+            max = glm::max(max, pen + Vec2(0, Font::CapHeight * line.Scale * FontSize));
+        }
+    });
+    return min.x <= max.x ? Rect::FromMinMax(min, max) : Rect{Box.Center(), Vec2(0)};
+}
+
 Rect PlacedText::CaretAt(size_t index) const {
     Vec2 foot = Align.Place({0, Font::LineHeight * FontSize}, Box).Center() - Vec2(0, Font::CapHeight * FontSize / 2);
     WalkPen(*this, [&](const TextLayout::Line&, size_t at, Vec2 pen) {

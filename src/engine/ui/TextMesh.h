@@ -26,6 +26,9 @@ struct PlacedText {
 
     void AddGlyphs(UiMesh& mesh, const TextLook& look) const;
 
+    /// Around the letters, from the foot of those that reach below the line to the top of the capitals.
+    Rect LetterBox() const;
+
     /// The bar that stands before a character, or after the last one.
     Rect CaretAt(size_t index) const;
     size_t NearestCaret(Vec2 point) const;

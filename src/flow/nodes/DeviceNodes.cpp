@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/net/Url.h"
+#include "engine/os/Files.h"
 #include "engine/os/Platform.h"
 #include "framework/debugger/Debugger.h"
 
@@ -34,25 +35,37 @@ struct ScreenSleep {
 
 void DeepLinkParamNode::Describe(TypeBuilder<DeepLinkParamNode>& type) {
     type.Field("Param", &DeepLinkParamNode::Param).Required();
+    type.Field("Scheme", &DeepLinkParamNode::Scheme);
+    type.Field("Host", &DeepLinkParamNode::Host);
     type.Field("Value", &DeepLinkParamNode::Value);
 }
 
 void DeepLinkParamNode::PostInitialize() {
     Platform::DeepLinkActivated().Resubscribe({this, &DeepLinkParamNode::Evaluate});
     Evaluate(Platform::DeepLink());
-    Debugger::Display("DeepLink/Test", {this, [this] { Evaluate("tarnwick://app?screen=shop"); }});
+    Debugger::Display("DeepLink/Test", {this, [this] { Evaluate(Scheme + "://" + Host + "?screen=shop"); }});
+}
+
+bool DeepLinkParamNode::IsOwn(const std::string& url) const {
+    const std::optional<Url> parsed = Url::TryParse(url);
+    return parsed && Strings::ToLower(parsed->Scheme) == Strings::ToLower(Scheme) &&
+           Strings::ToLower(parsed->Host) == Strings::ToLower(Host);
 }
 
 void DeepLinkParamNode::Evaluate(const std::string& url) {
     Debugger::Display("DeepLink/URL", url);
-    const std::string value = QueryParameter(url, Param);
-    if (value.empty() && !url.empty())
+    const bool isOwn = IsOwn(url);
+    const std::string value = isOwn ? QueryParameter(url, Param) : std::string();
+    if (!url.empty() && !isOwn)
+        Log::Warning("[DeepLinkParamNode] {} is not a link to {}://{}, so it is not followed", url, Scheme, Host);
+    else if (value.empty() && !url.empty())
         Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, url);
     Debugger::Display("DeepLink/Param " + Param, value.empty() ? "<empty>" : value);
     Value.SetActive(Board::Scope::Global, !value.empty(), value);
 }
 
 void EmailFeedbackNode::Describe(TypeBuilder<EmailFeedbackNode>& type) {
+    type.Base<Board::LinkNode>();
     type.Port("ProfileId", ProfileIdPort);
     type.Port("Email", EmailPort);
     type.Port("Send", SendPort);
@@ -68,13 +81,12 @@ void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Val
         Send();
 }
 
-void EmailFeedbackNode::Send() const {
+void EmailFeedbackNode::Send() {
     const std::string id = _profileId.value.AsOptional().value_or("<missing>");
     const std::string subject = "Tarnwick feedback (ID: " + id + ")";
     const std::string body = Format("{0}---{1}Profile ID: {2}{3}v{4} ({5})", "\r\n", "\r\n", id, "\r\n",
                                     Platform::Version(), Platform::Name());
-    Platform::OpenLink("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) +
-                       "&body=" + Url::Escape(body));
+    Open("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) + "&body=" + Url::Escape(body));
 }
 
 void DisableScreenSleepNode::OnPortActivated(const Board::Scope&, int, const Value&) {
@@ -92,6 +104,75 @@ void DisableScreenSleepNode::OnPortDeactivated(const Board::Scope&, int) {
         return;
     Log::Info(*this, "[DisableScreenSleepNode] Restoring screen sleep");
     Platform::SetScreenSleepAllowed(sleep._wasAllowed);
+}
+
+void SavedStateNoticeNode::Describe(TypeBuilder<SavedStateNoticeNode>& type) {
+    type.Field("Notice", &SavedStateNoticeNode::Notice);
+    type.Field("Seconds", &SavedStateNoticeNode::Seconds);
+    type.Field("ProgressReset", &SavedStateNoticeNode::ProgressReset).Required();
+    type.Field("NotSaved", &SavedStateNoticeNode::NotSaved).Required();
+    type.Field("DiskFull", &SavedStateNoticeNode::DiskFull).Required();
+    type.Field("NoAccess", &SavedStateNoticeNode::NoAccess).Required();
+    type.Field("FolderGone", &SavedStateNoticeNode::FolderGone).Required();
+}
+
+void SavedStateNoticeNode::PostInitialize() {
+    // What happened before the board started is given again, so only the first start-up may watch.
+    if (!std::exchange(_isWatching, true))
+        Files::WatchTroubles({this, &SavedStateNoticeNode::OnTrouble});
+}
+
+void SavedStateNoticeNode::OnTrouble(const Files::Trouble& trouble) {
+    std::string text;
+    if (trouble.Kind == Files::Trouble::Kinds::SetAside) {
+        std::string file = trouble.File.string();
+        // A path is one long word: it may break after each slash.
+        for (size_t slash = file.find('/'); slash != std::string::npos; slash = file.find('/', slash + 4))
+            file.insert(slash + 1, "\u200B");
+        ProgressReset.SetVariable("File", file);
+        text = ProgressReset.Text();
+    } else {
+        NotSaved.SetVariable("Reason", ReasonFor(trouble.Error));
+        text = NotSaved.Text();
+    }
+    // The preferences and the profile fail together on a full disk, and the player hears of it once.
+    if (text == _shown || std::ranges::find(_waiting, text) != _waiting.end())
+        return;
+    _waiting.push_back(std::move(text));
+    if (!std::exchange(_isShowing, true))
+        ShowAll();
+}
+
+std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const {
+    switch (static_cast<std::errc>(error.value())) {
+    case std::errc::no_space_on_device:
+    case std::errc::file_too_large:
+        return DiskFull.Text();
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+    case std::errc::read_only_file_system:
+        return NoAccess.Text();
+    case std::errc::no_such_file_or_directory:
+    case std::errc::not_a_directory:
+        return FolderGone.Text();
+    default:
+        return error.message();
+    }
+}
+
+Task<> SavedStateNoticeNode::ShowAll() {
+    const Lifetime lifetime = GetLifetime();
+    while (!_waiting.empty()) {
+        _shown = _waiting.front();
+        _waiting.pop_front();
+        Notice.ActivateGlobal(_shown);
+        Notice.DeactivateGlobal();
+        co_await DelayUnscaled(Seconds);
+        if (!lifetime.IsAlive())
+            co_return;
+    }
+    _shown.clear();
+    _isShowing = false;
 }
 
 } // namespace Nodes

@@ -1,7 +1,16 @@
 #pragma once
 
 #include "board/NodeBases.h"
+#include "board/nodes/PlatformNodes.h"
+#include "engine/tasks/Task.h"
+#include "engine/text/Localization.h"
 #include "protocol/Ids.h"
+
+#include <deque>
+
+namespace Engine::Files {
+struct Trouble;
+}
 
 namespace Nodes {
 
@@ -14,13 +23,17 @@ public:
 
     Board::Output Value;
     std::string Param;
+    /// A link is the game's own only with this scheme and host; any other is refused.
+    std::string Scheme = "tarnwick";
+    std::string Host = "app";
 
 private:
     void Evaluate(const std::string& url);
+    bool IsOwn(const std::string& url) const;
 };
 
 /// Opens the mail client on a message that names the player's profile and the game's version.
-class EmailFeedbackNode final : public Board::ActionNode {
+class EmailFeedbackNode final : public Board::LinkNode {
 public:
     static constexpr int ProfileIdPort = 0;
     static constexpr int EmailPort = 1;
@@ -34,7 +47,7 @@ public:
     std::string DefaultEmail;
 
 private:
-    void Send() const;
+    void Send();
 
     std::optional<std::string> _email;
     Protocol::ProfileId _profileId;
@@ -45,6 +58,36 @@ class DisableScreenSleepNode final : public Board::Node {
 public:
     void OnPortActivated(const Board::Scope& scope, int port, const Value& arg) override;
     void OnPortDeactivated(const Board::Scope& scope, int port) override;
+};
+
+/// Tells the player, once each, of a file of their progress that was damaged and set aside, and of a save that failed.
+/// The texts come out on `Notice` one at a time, `Seconds` apart.
+class SavedStateNoticeNode final : public Board::SourceNode {
+public:
+    static void Describe(TypeBuilder<SavedStateNoticeNode>& type);
+
+    void PostInitialize() override;
+
+    Board::Output Notice;
+    float Seconds = 3;
+    /// With the variable `File`, where the old file now lies.
+    Engine::LocalizedString ProgressReset;
+    /// With the variable `Reason`: one of the three below, or the system's words.
+    Engine::LocalizedString NotSaved;
+    Engine::LocalizedString DiskFull;
+    Engine::LocalizedString NoAccess;
+    Engine::LocalizedString FolderGone;
+
+private:
+    void OnTrouble(const Engine::Files::Trouble& trouble);
+    std::string ReasonFor(const std::error_code& error) const;
+    Task<> ShowAll();
+
+    std::deque<std::string> _waiting;
+    /// Until the next may come.
+    std::string _shown;
+    bool _isWatching = false;
+    bool _isShowing = false;
 };
 
 } // namespace Nodes

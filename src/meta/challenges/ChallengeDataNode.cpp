@@ -1,6 +1,5 @@
 #include "meta/challenges/ChallengeDataNode.h"
 
-#include "base/NumberFormat.h"
 #include "model/catalogues/Challenges.h"
 
 using Protocol::ChallengeDifficulty;
@@ -52,8 +51,7 @@ void ChallengeDataNode::OnValue(const Board::Scope& scope, const Ref<Protocol::C
     const Ref<Protocol::ChallengeMeta> challenge = data->Challenge;
     const Data::ChallengeCardSettingsData& cards = *CardSettings;
     const int goal = data->Goal();
-    // Grouped as the progress under it is.
-    data->LocalizedDescriptionReference.SetVariable("X", FormatNumber(goal, "N0", " "));
+    data->LocalizedDescriptionReference.SetVariable("X", std::to_string(goal));
 
     LocalizedChallengeDifficulty.Activate(scope, ByDifficulty(*challenge, cards.DifficultyNameEasy,
                                                               cards.DifficultyNameNormal, cards.DifficultyNameHard));

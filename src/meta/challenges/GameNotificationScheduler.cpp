@@ -65,7 +65,7 @@ List<LocalTime> ChangesFrom(sys_seconds first, const List<Ref<Protocol::HourMinu
 
 void GameNotificationScheduler::Describe(TypeBuilder<GameNotificationScheduler>& type) {
     type.Field("Node", &GameNotificationScheduler::Node).Required();
-    type.Field("NotificationDays", &GameNotificationScheduler::NotificationDays);
+    type.Field("NotificationDays", &GameNotificationScheduler::NotificationDays).AtMost(365);
     type.Field("Title", &GameNotificationScheduler::Title);
     type.Field("Body", &GameNotificationScheduler::Body);
     type.Field("Meta", &GameNotificationScheduler::Meta).Required();

@@ -26,6 +26,7 @@ void RewardLootboxNode::Describe(TypeBuilder<RewardLootboxNode>& type) {
     type.Field("OpeningSound", &RewardLootboxNode::OpeningSound);
     type.Field("UnitInfo", &RewardLootboxNode::UnitInfo);
     type.Field("UnitCount", &RewardLootboxNode::UnitCount);
+    type.Field("IsNewUnit", &RewardLootboxNode::IsNewUnit);
 }
 
 void RewardLootboxNode::OnPortActivated(const Board::Scope& scope, int port, const Value& arg) {
@@ -76,11 +77,12 @@ void RewardLootboxNode::Open(const Board::Scope& scope) {
     OpeningSound.Activate(scope, _openingSound);
     UnitInfo.Activate(scope, MakeRef<CollectionUnitModel>(_reward->Unit.UnitData));
     UnitCount.Activate(scope, _reward->Unit.Duplicates);
+    IsNewUnit.SetActive(scope, _reward->Unit.IsNewForPlayer);
 }
 
 void RewardLootboxNode::Hide(const Board::Scope& scope) {
     for (Board::Output* output : {&LootboxAppearance, &Name, &UpgradeCountLeft, &UpgradeAnimationTrigger,
-                                  &AppearanceSound, &OpeningSound, &OpenLootbox, &UnitInfo, &UnitCount})
+                                  &AppearanceSound, &OpeningSound, &OpenLootbox, &UnitInfo, &UnitCount, &IsNewUnit})
         output->Deactivate(scope);
 }
 

@@ -32,6 +32,8 @@ public:
     Board::Output OpeningSound;
     Board::Output UnitInfo;
     Board::Output UnitCount;
+    /// On with the unit when the player had no copy of it, as a card reward's `IsNewUnit` is.
+    Board::Output IsNewUnit;
 
 private:
     void Begin(const Board::Scope& scope, const Ref<RewardLootbox>& reward);

@@ -17,6 +17,25 @@ void ReportError(const std::string& message) {
     Log::Error("{}", message);
 }
 
+/// What the player decided, as the platform now has it.
+std::string Decision() {
+    switch (Platform().Status()) {
+    case Sdk::ConsentStatus::NotRequired:
+        return "Consent is not required here";
+    case Sdk::ConsentStatus::Obtained: {
+        const std::string purposes = CmpUtils::GetPurposeConsents();
+        const std::string ads = Platform().CanRequestAds() ? "advertisements allowed" : "no advertisements";
+        if (purposes.find('1') == std::string::npos)
+            return "Consent refused, " + ads;
+        if (purposes.find('0') == std::string::npos)
+            return "Consent granted, " + ads;
+        return Format("Consent granted for some purposes ({}), {}", purposes, ads);
+    }
+    default:
+        return "Consent not given yet";
+    }
+}
+
 } // namespace
 
 void ConsentService::Initialize() {
@@ -74,7 +93,7 @@ void ConsentService::OnFormDismissedMainThread(const Sdk::ConsentError& formErro
     if (formError)
         ReportError(*formError);
     else
-        Log::Info("Consent granted");
+        Log::Info("{}", Decision());
     OnConsentUpdateResult();
 }
 

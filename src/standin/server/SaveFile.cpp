@@ -5,8 +5,10 @@
 
 namespace Standin {
 
-SaveFile::SaveFile(const std::filesystem::path& path)
-    : _path(path), _text(Engine::Files::Read(path).value_or("")), _loaded(ParseYaml(_text, &_path)) {}
+SaveFile::SaveFile(const std::filesystem::path& path, std::string text)
+    : _path(path), _text(std::move(text)), _loaded(ParseYaml(_text, &_path)) {}
+
+SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path).value_or("")) {}
 
 void SaveFile::Save() {
     _next.clear();
@@ -18,9 +20,18 @@ void SaveFile::Save() {
     }
     if (_next == _text)
         return;
-    // A full disk is reported once for each change, and the game goes on.
-    _text = _next;
-    Log::Guard(nullptr, [&] { Engine::Files::WriteAtomically(_path, _text); });
+    // On a full disk the game goes on, and what was last written stays whole.
+    try {
+        Engine::Files::WriteAtomically(_path, _next);
+        std::swap(_text, _next);
+        _isFailing = false;
+    } catch (const std::system_error& error) {
+        // It is tried again at each save, and heard of once.
+        if (std::exchange(_isFailing, true))
+            return;
+        Log::Error("[Stand-in] Progress was not saved: {}", error.what());
+        Engine::Files::Report({Engine::Files::Trouble::Kinds::NotSaved, _path, error.code()});
+    }
 }
 
 void SaveFile::Clear() {

@@ -11,7 +11,9 @@ namespace Standin {
 /// What is kept of one player: a YAML file with a section for each part of the server that has something to keep.
 class SaveFile {
 public:
-    /// Throws if the file is there and cannot be read.
+    /// Takes what was read from the file, which is empty for a new player. Throws if it does not parse.
+    SaveFile(const std::filesystem::path& path, std::string text);
+    /// Reads the file first, and throws the error of `Files::Read` if it is there and cannot be read.
     explicit SaveFile(const std::filesystem::path& path);
     SaveFile(const SaveFile&) = delete;
 
@@ -27,7 +29,8 @@ public:
         return *static_cast<T*>(_sections[name].Value.get());
     }
 
-    /// Writes the file if a section has changed.
+    /// Writes the file if a section has changed since the last write that succeeded. Only the first of a run of
+    /// failures is logged and reported as a `Files::Trouble`.
     void Save();
     /// Ends the life of every section.
     void Clear();
@@ -44,6 +47,7 @@ private:
     std::string _next;
     DataNode _loaded;
     std::map<std::string, Kept> _sections;
+    bool _isFailing = false;
 };
 
 } // namespace Standin

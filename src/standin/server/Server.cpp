@@ -43,12 +43,13 @@ void Refuse(Link& link, AuthErrorCode code) {
 } // namespace
 
 void Server::CheckData(const std::filesystem::path& dataDir) {
-    CheckContent(Content(dataDir / Folder));
+    [[maybe_unused]] const Content content(dataDir / Folder);
 }
 
 Server::Server(Settings settings)
     : _settings(std::move(settings)), _content(std::make_unique<Content>(_settings.DataDir / Folder)),
       _clock(*_settings.TimeSource), _world{*_content, _clock, Dice(std::random_device()()), {}} {
+    CheckSavedProfiles();
     Start();
 }
 
@@ -150,13 +151,26 @@ void Server::LogIn(Visitor& visitor, const C2SHello& hello) {
 
 std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, const C2SHello& hello) {
     const std::filesystem::path file = _settings.StateDir / Folder / (profileKey + ".yml");
+    // A file that cannot be read may still hold the player's progress, so the login fails. Only a file that was read
+    // and makes no sense is set aside.
+    std::string saved = Engine::Files::Read(file).value_or("");
     try {
-        return std::make_unique<Session>(_world, file, hello);
+        return std::make_unique<Session>(_world, file, std::move(saved), hello);
     } catch (const std::exception& error) {
         if (!Engine::Files::SetAside(file, error.what()))
             throw;
-        return std::make_unique<Session>(_world, file, hello);
+        return std::make_unique<Session>(_world, file, "", hello);
     }
+}
+
+void Server::CheckSavedProfiles() const {
+    const std::filesystem::path folder = _settings.StateDir / Folder;
+    if (!std::filesystem::exists(folder))
+        return;
+    Engine::Files::RequireWritableFolder(folder);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".yml")
+            Engine::Files::Read(entry.path());
 }
 
 } // namespace Standin

@@ -35,7 +35,8 @@ public:
     /// Throws at the first mistake in the server's data.
     static void CheckData(const std::filesystem::path& dataDir);
 
-    /// Loads the data and starts to listen.
+    /// Loads the data, throwing at its first mistake as `CheckData` does, and starts to listen. Throws, naming the
+    /// file, if a saved profile cannot be read or its folder cannot be written.
     explicit Server(Settings settings);
     ~Server();
 
@@ -69,6 +70,7 @@ private:
     void Serve(Visitor& visitor);
     void LogIn(Visitor& visitor, const Protocol::C2SHello& hello);
     std::unique_ptr<Session> OpenSession(const std::string& profileKey, const Protocol::C2SHello& hello);
+    void CheckSavedProfiles() const;
 
     Settings _settings;
     std::unique_ptr<const Content> _content;

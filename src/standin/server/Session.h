@@ -23,8 +23,9 @@ struct Refusal {
 /// One logged-in player: the link, the save file and an object of each feature.
 class Session final : public Peer {
 public:
-    /// Opens the save file, and throws if it is unreadable. Nothing is sent before `Greet`.
-    Session(Standin::World& world, const std::filesystem::path& saveFile, const Protocol::C2SHello& hello);
+    /// Takes what was read from the save file, and throws if it makes no sense. Nothing is sent before `Greet`.
+    Session(Standin::World& world, const std::filesystem::path& saveFile, std::string saved,
+            const Protocol::C2SHello& hello);
     ~Session() override;
 
     void Greet(std::unique_ptr<Link> link);

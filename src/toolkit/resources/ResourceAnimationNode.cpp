@@ -9,7 +9,7 @@ void ResourceAnimationNode::Describe(TypeBuilder<ResourceAnimationNode>& type) {
     type.Field("ResourceItemAnimationCompleted", &ResourceAnimationNode::ResourceItemAnimationCompleted);
     type.Field("CurrentValueAlreadyContainsDelta", &ResourceAnimationNode::CurrentValueAlreadyContainsDelta);
     type.Field("SecondsBetweenSpawns", &ResourceAnimationNode::SecondsBetweenSpawns);
-    type.Field("MaxSpawns", &ResourceAnimationNode::MaxSpawns);
+    type.Field("MaxSpawns", &ResourceAnimationNode::MaxSpawns).AtMost(1000);
 }
 
 void ResourceAnimationNode::Validate(DataCheck& check) {

@@ -16,12 +16,15 @@ void ShowScreenByKeyNode::Entry::Describe(TypeBuilder<Entry>& type) {
 void ShowScreenByKeyNode::Describe(TypeBuilder<ShowScreenByKeyNode>& type) {
     type.Field("ScreenService", &ShowScreenByKeyNode::ScreenService).Required();
     type.Field("Entries", &ShowScreenByKeyNode::Entries);
+    type.Field("Unknown", &ShowScreenByKeyNode::Unknown);
 }
 
-void ShowScreenByKeyNode::OnValue(const Board::Scope&, const std::string& key) {
+void ShowScreenByKeyNode::OnValue(const Board::Scope& scope, const std::string& key) {
     for (const Entry& entry : Entries)
         if (entry.Screen && Strings::ToLower(entry.Key) == Strings::ToLower(key))
             return ScreenService->Show(entry.Screen);
+    Log::Warning(*this, "[ShowScreenByKeyNode] No screen is called {}", key);
+    Unknown.ActivateAndDeactivateInstant(scope, key);
 }
 
 void BaseScreenStatusNode::Describe(TypeBuilder<BaseScreenStatusNode>& type) {

@@ -58,6 +58,8 @@ public:
 
     Handle<ScreenManagement::ScreenService> ScreenService;
     List<Entry> Entries;
+    /// Pulsed with a key that no entry has, after a warning that names it.
+    Board::Output Unknown;
 
 private:
     void OnValue(const Board::Scope& scope, const std::string& key) override;

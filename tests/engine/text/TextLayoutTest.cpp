@@ -73,6 +73,11 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndSplitsOnlyWhatCannotFit) {
     EXPECT_THAT(Lines(), ElementsAre("o", "ooo", "oo"));
     Layout.Break(0);
     EXPECT_EQ(Lines().size(), 6u);
+
+    const float path = WidthOf("ooo/");
+    Layout.Shape(Typeface, Parse("o/\u200Booo/\u200Bo"));
+    EXPECT_TRUE(Layout.Break(path));
+    EXPECT_THAT(Lines(), ElementsAre("o/\u200B", "ooo/\u200B", "o"));
 }
 
 TEST_F(TextLayoutTest, WhatOverflowsEndsInAnEllipsis) {

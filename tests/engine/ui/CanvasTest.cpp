@@ -11,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "support/Devices.h"
 #include "support/EngineTest.h"
+#include "support/Legibility.h"
 
 using namespace Engine;
 
@@ -259,4 +260,23 @@ TEST_F(CanvasTest, ARecyclingListKeepsOnlyWhatIsInView) {
     list->RefillCells();
     EXPECT_EQ(CenterOf("item-0"), Vec2(90, 840));
     EXPECT_EQ(numbers.Spare.Count(), numbers.Made - 2);
+}
+
+TEST_F(CanvasTest, ATextIsUnreadableWhereSomethingLaterCoversItsLettersOrTheEdgeCutsThem) {
+    // The labels' rectangles overlap a lot; their letters only where a case says so.
+    Show(R"(
+      plate: {RectTransform: {Size: [600, 200], Position: [0, 600]}, Image: {}},
+      on-plate: {RectTransform: {Size: [600, 200], Position: [0, 600]}, Label: {Text: Readable, Align: left}},
+      sticker: {RectTransform: {Size: [200, 200], Position: [300, 600]}, Image: {}},
+      faint: {RectTransform: {Size: [600, 200], Position: [0, 600]}, Image: {Color: [1, 1, 1, 0.1]}},
+      covered: {RectTransform: {Size: [600, 200], Position: [0, 200]}, Label: {Text: Covered, Align: left}},
+      badge: {RectTransform: {Size: [60, 60], Position: [-290, 200]}, Image: {}},
+      hidden: {RectTransform: {Size: [300, 100], Position: [0, -200]}, Label: {Text: Hidden}},
+      lid: {RectTransform: {Size: [400, 200], Position: [0, -200]}, Image: {}},
+      edge: {RectTransform: {Size: [600, 100], Position: [500, -600]}, Label: {Text: "Far out"}},
+      list: {RectTransform: {Size: [600, 100], Position: [0, -800]}, Mask: {},
+             children: {row: {RectTransform: {Size: [600, 100], Position: [0, -300]}, Label: {Text: Scrolled}}}})");
+    EXPECT_THAT(UnreadableTexts(),
+                testing::ElementsAre(testing::HasSubstr("\"Covered\" ('scene/covered') is covered by 'scene/badge'"),
+                                     testing::HasSubstr("\"Far out\" ('scene/edge') runs off the screen")));
 }

@@ -93,6 +93,18 @@ TEST_F(LayoutTest, WrappedTextGrowsTheLayoutsAroundIt) {
     EXPECT_EQ(Box("list")[3], 234);
 }
 
+TEST_F(LayoutTest, AStretchingGridWidensItsCellsToFillItsLines) {
+    Show(R"(grid: {GridLayout: {Cell: [300, 50], Spacing: 10, Columns: 3, Stretch: true, Align: top},
+                  children: {g1: {}, g2: {}, g3: {}, g4: {}}},
+            narrow: {RectTransform: {Size: [800, 100], Position: [0, -200]},
+                     GridLayout: {Cell: [300, 50], Columns: 3, Stretch: true}, children: {n1: {}}})");
+    EXPECT_EQ(Box("g1"), (Is{0, 550, 327, 50}));
+    EXPECT_EQ(Box("g3"), (Is{673, 550, 327, 50}));
+    EXPECT_EQ(Box("g4"), (Is{0, 490, 327, 50}));
+    // Never narrower than its cells.
+    EXPECT_EQ(Box("n1")[2], 300);
+}
+
 TEST_F(LayoutTest, MistakesInDataAreNamed) {
     EXPECT_THAT(TryLoad({{"a.yaml", "a: {type: Template, RectTransform: {Anchor: middle}}"}}),
                 testing::HasSubstr("'middle' is no known place"));

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/assets/DataNode.h"
 #include "protocol/Builder.h"
 #include "protocol/Fields.h"
 #include "standin/server/content/Content.h"
@@ -10,59 +11,90 @@ using namespace Protocol;
 
 namespace {
 
+/// Where a value was written. One that the data left out, or that follows from other data, is blamed on the nearest
+/// entry around it.
+struct Written {
+    Written Field(std::string_view name) const {
+        const DataNode* field = Node && Node->IsMap() ? Node->Find(name) : nullptr;
+        return {field, field ? field->Location : Location};
+    }
+
+    Written Item(std::size_t index) const {
+        const DataNode* item =
+            Node && Node->IsList() && index < Node->Children.size() ? &Node->Children[index] : nullptr;
+        return {item, item ? item->Location : Location};
+    }
+
+    const DataNode* Node;
+    DataLocation Location;
+};
+
 template <class... Args>
-void Expect(bool holds, Pattern mistake, const Args&... args) {
+void Expect(bool holds, const Written& where, Pattern mistake, const Args&... args) {
     if (!holds)
-        throw Exception("The server's data: " + Format(mistake, args...));
+        throw DataError(where.Location, Format(mistake, args...));
 }
 
 /// Walks every record, and looks up each value that names something.
 template <class T>
-void CheckNames(const Content& content, const T& value) {
+void CheckNames(const Content& content, const T& value, const Written& where) {
     const Meta& meta = content.Meta;
     if constexpr (std::is_same_v<T, UnitBase> || std::is_same_v<T, UnitMetaId>) {
-        Expect(content.FindUnit(value), "the roster has no unit {}", value);
+        Expect(content.FindUnit(value), where, "the roster has no unit {}", value);
     } else if constexpr (std::is_same_v<T, LootboxMetaId>) {
-        Expect(!!FindBy(meta.lootboxes, &LootboxMeta::id, value), "there is no lootbox {}", value);
+        Expect(!!FindBy(meta.lootboxes, &LootboxMeta::id, value), where, "there is no lootbox {}", value);
     } else if constexpr (std::is_same_v<T, RewardMetaId>) {
-        Expect(!!FindBy(meta.rewards, &RewardMeta::id, value), "there is no reward {}", value);
+        Expect(!!FindBy(meta.rewards, &RewardMeta::id, value), where, "there is no reward {}", value);
     } else if constexpr (std::is_same_v<T, FieldMetaId>) {
-        Expect(!!FindBy(meta.fields, &FieldMeta::id, value), "there is no field {}", value);
+        Expect(!!FindBy(meta.fields, &FieldMeta::id, value), where, "there is no field {}", value);
     } else if constexpr (std::is_same_v<T, ChallengeMetaId>) {
-        Expect(!!FindBy(meta.challenges, &ChallengeMeta::id, value), "there is no challenge {}", value);
+        Expect(!!FindBy(meta.challenges, &ChallengeMeta::id, value), where, "there is no challenge {}", value);
     } else if constexpr (std::is_same_v<T, AvatarMetaId>) {
-        Expect(meta.profile_settings->all_avatars->Contains(value), "there is no avatar {}", value);
+        Expect(meta.profile_settings->all_avatars->Contains(value), where, "there is no avatar {}", value);
     } else if constexpr (std::is_same_v<T, BannerMetaId>) {
-        Expect(meta.profile_settings->all_banners->Contains(value), "there is no banner {}", value);
+        Expect(meta.profile_settings->all_banners->Contains(value), where, "there is no banner {}", value);
     } else if constexpr (std::is_same_v<T, TitleMetaId>) {
-        Expect(meta.profile_settings->all_titles->Contains(value), "there is no title {}", value);
+        Expect(meta.profile_settings->all_titles->Contains(value), where, "there is no title {}", value);
     } else if constexpr (IsOptional<T> || IsRequired<T> || IsRef<T>) {
         if (value)
-            CheckNames(content, *value);
+            CheckNames(content, *value, where);
     } else if constexpr (IsList<T>) {
-        for (const auto& item : value)
-            CheckNames(content, item);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CheckNames(content, value[i], where.Item(i));
     } else if constexpr (std::is_class_v<T>) {
-        ForEachField(value, [&](FieldInfo, const auto& member) { CheckNames(content, member); });
+        ForEachField(
+            value, [&](FieldInfo field, const auto& member) { CheckNames(content, member, where.Field(field.Name)); });
     }
 }
 
 } // namespace
 
-void CheckContent(const Content& content) {
-    CheckNames(content, content.Meta);
-    CheckNames(content, content);
-    for (const UnitKind& kind : content.roster)
-        Expect(kind.hp > 0 && kind.attack.rate > 0, "{} needs hit points and a rate", kind.base);
-    for (const Ref<GameModeMeta>& mode : *content.Meta.game_modes)
-        Expect(mode->time_scale > 0 && mode->rounds_to_win > 0 && mode->rounds->Count() >= 2 * mode->rounds_to_win - 1,
-               "{} needs a time scale and enough rounds to decide it", mode->type);
-    Expect(content.Meta.config->game_update_delay > 0, "game_update_delay must be above 0");
+void CheckContent(const Content& content, const DataNode& written) {
+    const Written all{&written, written.Location};
+    CheckNames(content, content.Meta, all);
+    CheckNames(content, content, all);
+    for (std::size_t i = 0; i < content.roster.size(); ++i) {
+        const UnitKind& kind = content.roster[i];
+        Expect(kind.hp > 0 && kind.attack.rate > 0, all.Field("roster").Item(i), "{} needs hit points and a rate",
+               kind.base);
+    }
+    for (std::size_t i = 0; i < content.Meta.game_modes->size(); ++i) {
+        const GameModeMeta& mode = *(*content.Meta.game_modes)[i];
+        Expect(mode.time_scale > 0 && mode.rounds_to_win > 0 && mode.rounds->Count() >= 2 * mode.rounds_to_win - 1,
+               all.Field("game_modes").Item(i), "{} needs a time scale and enough rounds to decide it", mode.type);
+    }
+    // The one count of the server's data that makes that many things: each player holds that many challenges.
+    constexpr int MostChallengesAtATime = 30;
+    Expect(content.Meta.challenges_settings->n_challenges_at_a_time <= MostChallengesAtATime,
+           all.Field("challenges_settings").Field("n_challenges_at_a_time"), "n_challenges_at_a_time may be at most {}",
+           MostChallengesAtATime);
+    Expect(content.Meta.config->game_update_delay > 0, all.Field("config").Field("game_update_delay"),
+           "game_update_delay must be above 0");
 
     constexpr int RestOfHello = 256;
     Builder builder(Link::MaxPayload * 8);
     content.PublicMeta->WriteTo(builder);
-    Expect(builder.GetBuffer().size() + RestOfHello <= Link::MaxPayload, "the meta is too large for a hello");
+    Expect(builder.GetBuffer().size() + RestOfHello <= Link::MaxPayload, all, "the meta is too large for a hello");
 }
 
 } // namespace Standin

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <set>
+#include <unordered_map>
 
 namespace Standin {
 
@@ -16,14 +17,15 @@ namespace {
 /// The top-level entries of all files as one map. Its locations point into `names`.
 DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names) {
     DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
+    std::unordered_map<std::string, DataLocation> given;
     for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (path.extension() != ".yml")
             continue;
         const std::string& name = names.emplace_back(folder.filename() / path.filename());
         for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name);
              const DataNode& entry : file.Entries()) {
-            if (const DataNode* earlier = all.Find(entry.Key))
-                entry.Fail("'{}' is already given at {}", entry.Key, earlier->Location);
+            if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
+                entry.Fail("'{}' is already given at {}", entry.Key, earlier->second);
             all.Children.push_back(entry);
         }
     }
@@ -74,17 +76,25 @@ Content::Content(const fs::path& folder) {
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 
-    DeriveUnits();
+    DeriveUnits(all);
     DeriveLootboxes();
     PublicMeta = PublicPartOf(Meta);
+    CheckContent(*this, all);
 }
 
-void Content::DeriveUnits() {
+void Content::DeriveUnits(const DataNode& written) {
+    if (tier_strength.Count() != 4 || std::ranges::any_of(tier_strength, [](float factor) { return !(factor > 0); })) {
+        const DataNode* field = written.Find("tier_strength");
+        throw DataError(field ? field->Location : written.Location,
+                        "tier_strength needs a factor above 0 for each of the four tiers");
+    }
     for (const UnitKind& kind : roster) {
-        // Leaders cannot be upgraded.
-        for (int level = 1; level <= (kind.type == UnitType::LEADER ? 1 : Unit::MaxLevel); ++level) {
-            const Unit& unit =
-                _units.try_emplace(Unit::IdOf(kind.base, level), kind, level, level_growth).first->second;
+        // Leaders cannot be upgraded. Level 1 comes last, since a card that the player lacks is shown with the last
+        // meta of its base.
+        for (int level = kind.type == UnitType::LEADER ? 1 : Unit::MaxLevel; level >= 1; --level) {
+            const float strength =
+                std::pow(static_cast<float>(level), level_growth) * tier_strength[Unit::TierOf(level) - 1];
+            const Unit& unit = _units.try_emplace(Unit::IdOf(kind.base, level), kind, level, strength).first->second;
             Meta.units->push_back(unit.Meta);
         }
     }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 
+struct DataNode;
+
 namespace Standin {
 
 struct BotSkill {
@@ -41,7 +43,8 @@ struct Melon {
 /// The server's static data. Each top-level key of its files names a field of `Meta` or one of those below.
 class Content {
 public:
-    /// Reads every .yml file of the folder. Throws at the first mistake.
+    /// Reads every .yml file of the folder, and checks that it is whole: whatever it names exists, and a hello can
+    /// carry it. Throws a `DataError` at the first mistake.
     explicit Content(const std::filesystem::path& folder);
     Content(const Content&) = delete;
 
@@ -55,6 +58,8 @@ public:
     Ref<Protocol::PublicMeta> PublicMeta;
 
     WIRE_FIELD(0, float, level_growth);
+    /// What each tier, bronze to diamond, multiplies a unit's amounts by, on top of its level.
+    WIRE_FIELD(9, List<float>, tier_strength);
     WIRE_FIELD(1, List<UnitKind>, roster);
     WIRE_FIELD(2, List<Melon>, melons);
     WIRE_FIELD(3, BotSkill, bot_skill);
@@ -66,14 +71,14 @@ public:
     WIRE_FIELD(8, int, team_tokens_per_round);
 
 private:
-    void DeriveUnits();
+    void DeriveUnits(const DataNode& written);
     void DeriveLootboxes();
 
     std::map<Protocol::UnitMetaId, Unit> _units;
 };
 
-/// Throws unless the content is whole: whatever it names exists, and a hello can carry it.
-void CheckContent(const Content& content);
+/// Throws unless the content is whole, at the place in `written`, the data that it was read from, that is wrong.
+void CheckContent(const Content& content, const DataNode& written);
 
 /// The first record of a list whose member has a value; empty when there is none.
 template <class R, class Member, class Key>

@@ -1,5 +1,7 @@
 #include "standin/server/content/FieldData.h"
 
+#include <unordered_set>
+
 namespace Standin {
 
 DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier) {
@@ -12,8 +14,11 @@ DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier) {
 
     DataNode whole = item;
     std::erase_if(whole.Children, [](const DataNode& entry) { return entry.Key == "like"; });
+    std::unordered_set<std::string_view> own;
+    for (const DataNode& entry : item.Children)
+        own.insert(entry.Key);
     for (const DataNode& entry : earlier[index].Entries())
-        if (std::ranges::find(item.Children, entry.Key, &DataNode::Key) == item.Children.end())
+        if (!own.contains(entry.Key))
             whole.Children.push_back(entry);
     return whole;
 }

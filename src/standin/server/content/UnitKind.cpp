@@ -10,15 +10,15 @@ UnitMetaId Unit::IdOf(UnitBase base, int level) {
     return UnitMetaId(Math::Saturate<int>(static_cast<int64_t>(base) * 1000 + level));
 }
 
-Unit::Unit(const UnitKind& kind, int level, float growth)
-    : Kind(kind), Strength(std::pow(static_cast<float>(level), growth)), Meta(UnitMeta::WithEmptyLists()) {
+Unit::Unit(const UnitKind& kind, int level, float strength)
+    : Kind(kind), Strength(strength), Meta(UnitMeta::WithEmptyLists()) {
     constexpr float Spread = 0.15f;
     Meta->id = IdOf(kind.base, level);
     Meta->base = kind.base;
     Meta->type = kind.type;
     Meta->obtainable = kind.type != UnitType::BOSS;
     Meta->level = level;
-    Meta->upgrade_tier = level == MaxLevel ? 4 : level > 11 ? 3 : level > 1 ? 2 : 1;
+    Meta->upgrade_tier = TierOf(level);
     Meta->power = Math::RoundToInt(100 * Strength);
     Meta->start_hp = Meta->base_hp = Math::RoundToInt(kind.hp * Strength);
     Meta->base_damage_min = Math::RoundToInt(kind.attack.damage * Strength * (1 - Spread));

@@ -75,8 +75,10 @@ struct UnitKind {
 struct Unit {
     static constexpr int MaxLevel = 112;
     static Protocol::UnitMetaId IdOf(Protocol::UnitBase base, int level);
+    /// 1 for bronze to 4 for diamond, as the copies of a card give them.
+    static int TierOf(int level) { return level == MaxLevel ? 4 : level > 11 ? 3 : level > 1 ? 2 : 1; }
 
-    Unit(const UnitKind& kind, int level, float growth);
+    Unit(const UnitKind& kind, int level, float strength);
 
     const UnitKind& Kind;
     /// What the level multiplies the kind's amounts by.

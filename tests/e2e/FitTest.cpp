@@ -1,0 +1,228 @@
+#include "base/Strings.h"
+#include "engine/os/Display.h"
+#include "engine/os/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "protocol/messages/Cheats.h"
+#include "support/Legibility.h"
+#include "support/MatchTest.h"
+
+namespace {
+
+/// Every screen and popup, at the shapes of a tall phone, a taller one and a tablet, in each language: no text is
+/// covered by anything else, or runs off the screen.
+class FitTest : public MatchTest, public testing::WithParamInterface<std::string> {
+public:
+    struct Case {
+        std::string Name;
+        std::function<void(FitTest&)> Open;
+    };
+
+    static const List<Case>& Cases();
+
+    static List<std::string> Names() {
+        List<std::string> names;
+        for (const Case& entry : Cases())
+            names.push_back(entry.Name);
+        return names;
+    }
+
+    void ExpectReadable(const std::string& what) {
+        for (const Vec2Int size : {Vec2Int(540, 960), {480, 1120}, {720, 960}}) {
+            Resize(size);
+            Advance(0.3);
+            const std::string where = Format("{} in {} at {}x{}", what, Options.Settings.Locale, size.x, size.y);
+            Shoot(where);
+            for (const std::string& fault : UnreadableTexts())
+                ADD_FAILURE() << where << ": " << fault;
+            for (const Handle<Engine::ScrollView>& list : Lists())
+                ScrollThrough(*list, where);
+        }
+    }
+
+    /// From end to end, a little less than a view at a time.
+    void ScrollThrough(Engine::ScrollView& list, const std::string& where) {
+        for (float reached = 0;;) {
+            list.SetOffset(list.Offset() + Vec2(0, list.Viewport().Size().y * 0.8f));
+            Advance(0.1);
+            if (list.Offset().y <= reached + 1)
+                break;
+            reached = list.Offset().y;
+            Shoot(Format("{} {:.0f}", where, reached));
+            for (const std::string& fault : UnreadableTexts())
+                ADD_FAILURE() << where << ", scrolled by " << reached << ": " << fault;
+        }
+        list.ScrollToTop();
+    }
+
+    void Shoot(const std::string& name) {
+        if (std::getenv("TARNWICK_SHOTS"))
+            Screenshot("fit-" + Strings::Replace(name, " ", "-"));
+    }
+
+    static List<Handle<Engine::ScrollView>> Lists() {
+        List<Handle<Engine::ScrollView>> lists;
+        for (const Handle<GameObject>& root : Scene::Roots())
+            for (const Handle<Engine::ScrollView>& list : root->GetComponentsInChildren<Engine::ScrollView>())
+                if (list->IsVertical() && !list->IsHorizontal())
+                    lists.push_back(list);
+        return lists;
+    }
+
+    void Link(const std::string& screen) {
+        Engine::Platform::ActivateDeepLink("tarnwick://app?screen=" + screen);
+        Advance(0.6);
+    }
+
+    void Rename(const std::string& name) {
+        Tap("top-bar/settings");
+        Tap("settings/rename");
+        Find<Engine::TextInput>("popup/field")->SetText("");
+        Tap("popup/field");
+        Type(name);
+        Tap("popup/submit");
+    }
+};
+
+const List<FitTest::Case>& FitTest::Cases() {
+    static const List<Case> cases = [] {
+        List<Case> all;
+        for (const std::string screen : {"home", "shop", "garden", "league", "cards", "profile", "road", "settings",
+                                         "promo", "daily", "share", "boss", "help", "challenges", "team"})
+            all.push_back({screen, [screen](FitTest& test) { test.Link(screen); }});
+        all.push_back({"rename", [](FitTest& test) {
+                           test.Tap("top-bar/settings");
+                           test.Tap("settings/rename");
+                       }});
+        all.push_back({"name-saved", [](FitTest& test) {
+                           test.Rename("Thistlewood");
+                           test.WaitFor("toast");
+                       }});
+        all.push_back({"name-saved-on-profile", [](FitTest& test) {
+                           test.Link("profile");
+                           test.Tap("profile-page/rename");
+                           test.Find<Engine::TextInput>("popup/field")->SetText("");
+                           test.Tap("popup/field");
+                           test.Type("Thistlewood");
+                           test.Tap("popup/submit");
+                           test.WaitFor("toast");
+                       }});
+        all.push_back({"eight-units", [](FitTest& test) {
+                           using enum Protocol::SlotMetaId;
+                           using Protocol::UnitBase;
+                           const Ref<Protocol::Deck> deck = Protocol::Deck::WithEmptyLists();
+                           int slot = static_cast<int>(SLOT_1_3);
+                           for (const Protocol::UnitBase base :
+                                {UnitBase::LEO, UnitBase::BUD, UnitBase::DUMMY, UnitBase::SEED, UnitBase::SHROOMI,
+                                 UnitBase::GHOST, UnitBase::BUMBLE_BEE, UnitBase::CACTO, UnitBase::SUNNY}) {
+                               const Protocol::UnitMetaId id(static_cast<int>(base) * 1000 + 1);
+                               deck->units->push_back(MakeRef<Protocol::DeckUnit>(Protocol::DeckUnit{
+                                   .unit_id = id, .slot_id = static_cast<Protocol::SlotMetaId>(slot)}));
+                               slot = base == Protocol::UnitBase::LEO ? static_cast<int>(SLOT_2_1) : slot + 1;
+                           }
+                           test.Server().Player().Profile().deck = deck;
+                           test.Send(Protocol::C2SCheatAddCrowns{.delta = 5500});
+                       }});
+        all.push_back({"gold-chest-cooling", [](FitTest& test) {
+                           test.OpenTab("shop");
+                           test.Tap("shop-page/gold/offer[2]");
+                           test.WatchAd();
+                           test.TakeRewards();
+                           const Handle<Engine::Label> countdown =
+                               test.Find<Engine::Label>("shop-page/gold/offer[2]/cooldown/label");
+                           EXPECT_LT(countdown->PaintedArea().Size.y, 1.5f * countdown->FontSize())
+                               << countdown->Text() << " is on one line";
+                       }});
+        all.push_back({"card", [](FitTest& test) {
+                           test.OpenTab("cards");
+                           test.Tap("grid/cell[2]");
+                           test.WaitForScreen("CardDetailsScreen");
+                       }});
+        all.push_back({"melon", [](FitTest& test) {
+                           test.OpenTab("garden");
+                           test.Tap("stall/offer[3]");
+                           test.WaitFor("purchase-popup/buy");
+                       }});
+        all.push_back({"garden-help", [](FitTest& test) {
+                           test.OpenTab("garden");
+                           test.Tap("info");
+                       }});
+        all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }});
+        all.push_back({"building", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.PlaceCards();
+                       }});
+        all.push_back({"fighting", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.PlaceCards();
+                           test.StartBattle();
+                       }});
+        all.push_back({"surrender", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.Tap("battle-page/surrender");
+                       }});
+        all.push_back({"defeat", [](FitTest& test) {
+                           test.StartMatch("practice");
+                           test.Tap("battle-page/surrender");
+                           test.Tap("surrender-popup/confirm");
+                           test.WaitFor("result-page/defeat");
+                           test.Advance(1.5);
+                       }});
+        all.push_back({"reward", [](FitTest& test) {
+                           test.OpenTab("shop");
+                           test.Tap("shop-page/gold/offer[0]");
+                           test.WaitFor("reward-page");
+                       }});
+        for (const std::string kind : {"avatar", "banner", "title"})
+            all.push_back({"pick-" + kind, [kind](FitTest& test) {
+                               test.Send(Protocol::C2SCheatProfileAvatarsTitlesBanners{});
+                               test.Link("profile");
+                               test.Tap("edit/pick-" + kind);
+                           }});
+        return all;
+    }();
+    return cases;
+}
+
+TEST_P(FitTest, EveryTextCanBeRead) {
+    const auto found = std::ranges::find(Cases(), GetParam(), &Case::Name);
+    ASSERT_NE(found, Cases().end());
+    for (const std::string locale : {"en", "ru"}) {
+        // Each language meets the game new.
+        Options.Settings.Locale = locale;
+        Options.Settings.StateDir = StateDir.Path() / locale;
+        StartAtMenu();
+        found->Open(*this);
+        Advance(0.6);
+        ExpectReadable(found->Name);
+    }
+}
+
+class WideScreenTest : public SessionTest {};
+
+TEST_F(WideScreenTest, TheColumnsOfTilesUseTheWidthOfATablet) {
+    StartAtMenu();
+    Resize({720, 960});
+    for (const auto& [screen, tiles] :
+         {std::pair{"shop", "shop-page/gold/offers"}, {"garden", "stall/offers"}, {"boss", "boss-page/difficulties"}}) {
+        Engine::Platform::ActivateDeepLink(Format("tarnwick://app?screen={}", screen));
+        Advance(0.6);
+        // From the left of the first tile to the right of the last.
+        const Transform& row = FindObject(tiles)->GetTransform();
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < row.ChildCount(); ++i)
+            if (const Transform& tile = row.GetChild(i); tile.GetGameObject().IsActiveInHierarchy()) {
+                const Rect rect = Engine::RectTransform::From(const_cast<Transform&>(tile))->WorldRect();
+                left = std::min(left, rect.Min.x);
+                right = std::max(right, rect.Max().x);
+            }
+        EXPECT_GT(right - left, 0.85f * static_cast<float>(Engine::Display::Size().x)) << tiles;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FitTest, testing::ValuesIn(FitTest::Names()),
+                         [](const auto& info) { return Strings::Replace(info.param, "-", "_"); });
+
+} // namespace

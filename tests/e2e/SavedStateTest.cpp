@@ -1,0 +1,87 @@
+#include "engine/os/Files.h"
+#include "support/DebugActions.h"
+#include "support/SessionTest.h"
+
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SavedStateTest : public SessionTest {
+protected:
+    fs::path ProfileFile() const { return fs::directory_iterator(StateDir.Path() / "standin")->path(); }
+
+    /// Replaces the first match in a saved file, while the game is not running.
+    static void Damage(const fs::path& file, const std::string& pattern, const std::string& replacement) {
+        const std::string text = *Engine::Files::Read(file);
+        const std::string damaged =
+            std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+        ASSERT_NE(damaged, text);
+        Engine::Files::WriteAtomically(file, damaged);
+    }
+
+    /// The notice's text, once it has faded in, and then that it goes and does not come again.
+    std::string NoticeOnce() {
+        // Without the marks where a path may break.
+        const std::string text = std::regex_replace(TextOf("notice"), std::regex("\u200B"), "");
+        Advance(0.3);
+        Screenshot("saved-state-" + Options.Settings.Locale);
+        WaitUntilGone("notice", 10);
+        Advance(10);
+        EXPECT_FALSE(IsVisible("notice"));
+        return text;
+    }
+};
+
+TEST_F(SavedStateTest, ThePlayerIsToldOnceWhereTheFileOfTheirResetProgressNowLies) {
+    StartAtMenu();
+    const fs::path preferences = StateDir.Path() / "preferences.json", profile = ProfileFile();
+    Stop();
+
+    Options.Settings.Locale = "ru";
+    Damage(profile, "gold: [0-9]+", "gold: lots");
+    StartAtMenu();
+    EXPECT_EQ(NoticeOnce(), "Прогресс начат заново. Старый файл лежит в " + profile.string() + ".unreadable");
+    EXPECT_EQ(Logged.Take(profile.string() + " is unreadable"), 1);
+    Stop();
+
+    // A text belongs there.
+    Options.Settings.Locale = "en";
+    Damage(preferences, R"("StandIn/User": "[0-9a-f]+")", R"("StandIn/User": 12345)");
+    StartAtMenu();
+    EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + preferences.string() + ".unreadable");
+    EXPECT_EQ(Logged.Take(preferences.string() + " is unreadable (StandIn/User holds number where a text belongs)"), 1);
+
+    StartAtMenu();
+    Advance(1);
+    EXPECT_FALSE(IsVisible("notice"));
+}
+
+TEST_F(SavedStateTest, ASaveThatFailsInPlayIsShownOnceAndTheNextOneTriesAgain) {
+    for (const char* locale : {"en", "ru"}) {
+        Options.Settings.Locale = locale;
+        StartAtMenu();
+        const fs::path folder = StateDir.Path(), away = folder.string() + "-away", profile = ProfileFile();
+        // The folder is taken away, and a file stands in its place.
+        fs::rename(folder, away);
+        Engine::Files::WriteAtomically(folder, "");
+        for (int i = 0; i < 3; ++i) {
+            RunDebugAction("Cheats/Gold/+10");
+            Advance(1);
+        }
+        EXPECT_EQ(NoticeOnce(), *locale == 'e' ? "Progress could not be saved: its folder is gone"
+                                               : "Не удалось сохранить прогресс: папки больше нет");
+        EXPECT_EQ(Logged.Take("Progress was not saved: Cannot write " + profile.string() + ": Not a directory"), 1);
+        Logged.Take("Preferences were not saved: Cannot write " + (folder / "preferences.json").string());
+
+        fs::remove(folder);
+        fs::rename(away, folder);
+        const std::string gold = TextOf("top-bar/gold");
+        Advance(1.5);
+        Stop();
+        EXPECT_THAT(*Engine::Files::Read(profile), testing::HasSubstr("gold: " + gold));
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "support/Legibility.h"
+
+#include "base/PerRun.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Fainter than this, a graphic neither shows a text nor hides one.
+constexpr float Faint = 0.3f;
+/// Fainter than this, what fills the screen still shows what lies below it.
+constexpr float Veil = 0.35f;
+/// At least this opaque, a graphic hides a text that lies wholly inside it: the text is out of view, not covered.
+constexpr float Opaque = 0.9f;
+/// In units of the canvas: an overlap thinner than this is a touch, not a cover.
+constexpr float Touch = 6;
+constexpr float Slack = 2;
+
+bool Fills(const Rect& area, const Rect& screen) {
+    return area.Min.x <= screen.Min.x + Slack && area.Min.y <= screen.Min.y + Slack &&
+           area.Max().x >= screen.Max().x - Slack && area.Max().y >= screen.Max().y - Slack;
+}
+
+bool Inside(const Rect& area, const Rect& screen) {
+    return area.Min.x >= screen.Min.x - Slack && area.Min.y >= screen.Min.y - Slack &&
+           area.Max().x <= screen.Max().x + Slack && area.Max().y <= screen.Max().y + Slack;
+}
+
+using Quad = std::array<Vec2, 4>;
+
+/// How deep two turned rectangles reach into each other: the least overlap of their shadows on the axes of their
+/// edges, or 0 where one of those separates them.
+float Depth(const Quad& a, const Quad& b) {
+    float depth = std::numeric_limits<float>::max();
+    for (const Quad* quad : {&a, &b}) {
+        for (int edge = 0; edge < 2; ++edge) {
+            const Vec2 side = (*quad)[edge + 1] - (*quad)[edge];
+            if (glm::length(side) <= 0)
+                return 0;
+            const Vec2 axis = glm::normalize(Vec2(-side.y, side.x));
+            const auto shadow = [&](const Quad& of) {
+                float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+                for (const Vec2 corner : of) {
+                    low = std::min(low, glm::dot(corner, axis));
+                    high = std::max(high, glm::dot(corner, axis));
+                }
+                return std::pair(low, high);
+            };
+            const auto [aLow, aHigh] = shadow(a);
+            const auto [bLow, bHigh] = shadow(b);
+            depth = std::min(depth, std::max(std::min(aHigh, bHigh) - std::max(aLow, bLow), 0.0f));
+        }
+    }
+    return depth;
+}
+
+/// Whether every corner of `inner` lies within `outer`, a convex quad.
+bool Encloses(const Quad& outer, const Quad& inner) {
+    return std::ranges::all_of(inner, [&](Vec2 point) {
+        float turn = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 edge = outer[(i + 1) % 4] - outer[i], to = point - outer[i];
+            const float cross = edge.x * to.y - edge.y * to.x;
+            if (cross * turn < -Slack)
+                return false;
+            if (std::abs(cross) > Slack)
+                turn = cross;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+List<std::string> UnreadableTexts() {
+    const List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
+    const Rect screen = Canvas::CoveredRect();
+    const float touch = Touch * Canvas::ScaleFactor();
+
+    int first = 0;
+    for (int i = 0; i < painted.Count(); ++i)
+        if (painted[i].Alpha >= Veil && Fills(painted[i].Area, screen))
+            first = i;
+
+    List<std::string> faults;
+    for (int i = first; i < painted.Count(); ++i) {
+        const Handle<Label> label = painted[i].Graphic.As<Label>();
+        if (!label || painted[i].Alpha < Faint || label->Text().empty())
+            continue;
+        const Rect& letters = painted[i].Area;
+        const Transform& own = label->GetTransform();
+        const Handle<ScrollView> list = label->GetComponentInParent<ScrollView>();
+        const std::string name = Format("\"{}\" ('{}')", label->Text(), label->GetGameObject());
+        std::string covers;
+        bool isHidden = false;
+        for (int j = i + 1; j < painted.Count() && !isHidden; ++j) {
+            const CanvasSystem::Painted& other = painted[j];
+            const Transform& its = other.Graphic->GetTransform();
+            if (other.Alpha < Faint || its.IsChildOf(own) || (list && !its.IsChildOf(list->GetTransform())))
+                continue;
+            // What the masks leave of both, and how far their turned shapes reach into each other.
+            const Rect overlap = Intersection(letters, other.Area);
+            isHidden = other.Alpha >= Opaque && overlap == letters && Encloses(other.Corners, painted[i].Corners);
+            if (std::min({overlap.Size.x, overlap.Size.y, Depth(painted[i].Corners, other.Corners)}) > touch)
+                covers += Format("{}'{}'", covers.empty() ? "" : ", ", other.Graphic->GetGameObject());
+        }
+        if (isHidden)
+            continue;
+        if (!Inside(letters, screen))
+            faults.push_back(name + " runs off the screen");
+        if (!covers.empty())
+            faults.push_back(name + " is covered by " + covers);
+    }
+    return faults;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/List.h"
+
+#include <string>
+
+/// What keeps the player from reading a text on the screen as it stands: another graphic drawn over its letters, or
+/// letters beyond the edge of the screen. One line for each fault; none when every text can be read.
+///
+/// What lies below a graphic that fills the whole screen (a page, or the dimmer behind a popup) is not looked at, nor
+/// is a text that a list has scrolled out of view, or one wholly hidden below an opaque graphic.
+///
+/// A text in a list may pass below what stands over the list, as it passes below the list's own edge: there only what
+/// scrolls with it can cover it.
+List<std::string> UnreadableTexts();
