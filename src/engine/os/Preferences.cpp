@@ -176,6 +176,14 @@ void Open(const std::filesystem::path& file) {
         store.Values = std::move(values);
     else if (!Files::SetAside(file, "it is not a JSON object"))
         store.File.clear();
+    // The game keeps only numbers and texts. Anything nested would be written back indented, at a size that grows with
+    // the square of its depth.
+    std::vector<std::string> nested;
+    for (const auto& [key, value] : store.Values.items())
+        if (value.is_structured())
+            nested.push_back(key);
+    for (const std::string& key : nested)
+        store.SetAside(key, store.Values[key], "a number or a text");
 }
 
 void SaveInBackground() {

@@ -181,6 +181,20 @@ TEST_F(DeviceTest, AWriteSyncsTheFileAndThenItsFolder) {
     EXPECT_EQ(synced[1], fs::canonical(StateDir.Path()));
 }
 
+TEST_F(DeviceTest, NestedPreferencesAreSetAsideAndNotWrittenBackHuge) {
+    // Written back indented, these 6 KB would take 18 MB, and 200 KB more than the memory holds.
+    const std::string nested = "{\"DeviceUid\":\"d\",\"x\":" + std::string(3000, '[') + std::string(3000, ']') + "}";
+    Files::WriteAtomically(File, nested);
+    Preferences::Open(File);
+    Preferences::SetInt("fresh", 1);
+    Preferences::Save();
+
+    EXPECT_EQ(Logged.Take("x holds array"), 1);
+    EXPECT_EQ(Files::Read(File.string() + ".unreadable"), nested);
+    EXPECT_EQ(Preferences::GetString("DeviceUid"), "d");
+    EXPECT_LT(fs::file_size(File), 64u);
+}
+
 TEST_F(DeviceTest, AWriteRemovesTheCopiesThatKilledWritersLeft) {
     const fs::path abandoned = File.string() + ".Ab12Cd", current = File.string() + ".Ef34Gh";
     for (const fs::path& copy : {abandoned, current})
