@@ -285,11 +285,15 @@ TEST_F(BattleTest, NumbersInQuickSuccessionCoverNeitherEachOtherNorTheBars) {
         Advance(1);
         // A unit under fire from several others is hit about three times a second.
         for (int hit = 0; hit < 5; ++hit) {
-            for (const Handle<UISlotView>& slot : Scene::FindComponents<UISlotView>())
-                if (hit % 2)
-                    UIDamagePopupOverlay::Instance()->ShowCriticalDamagePopup(slot->NotificationCanvas, 126);
+            for (const Handle<UISlotView>& slot : Scene::FindComponents<UISlotView>()) {
+                UIDamagePopupOverlay& popups = *UIDamagePopupOverlay::Instance();
+                if (hit % 3 == 0)
+                    popups.ShowDamagePopup(slot->NotificationCanvas, 14 + hit);
+                else if (hit % 3 == 1)
+                    popups.ShowCriticalDamagePopup(slot->NotificationCanvas, 126);
                 else
-                    UIDamagePopupOverlay::Instance()->ShowDamagePopup(slot->NotificationCanvas, 14 + hit);
+                    popups.ShowHealPopup(slot->NotificationCanvas, 22);
+            }
             for (int frame = 0; frame < 18; ++frame) {
                 Step();
                 for (const std::string& fault : UnreadableTexts())
