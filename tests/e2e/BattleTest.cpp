@@ -270,6 +270,39 @@ TEST_F(BattleTest, TimeRunsOutAStalemateMeetsSuddenDeathAndADrawCostsBoth) {
     EXPECT_EQ(HeartsOf("enemy"), 2);
 }
 
+TEST_F(BattleTest, NumbersInQuickSuccessionCoverNeitherEachOtherNorTheBars) {
+    StartAtMenu();
+    StartMatch();
+    Match().ClearUnits();
+    // Healers at full health do nothing; each has a bar beside it and one behind it.
+    using enum Protocol::SlotMetaId;
+    for (const int player : {1, 2})
+        for (const Protocol::SlotMetaId slot : {SLOT_4_2, SLOT_4_3, SLOT_3_2})
+            Match().SetUnit({player, slot}, Protocol::UnitMetaId(13001));
+    StartBattle();
+    for (const Vec2Int size : {Vec2Int(540, 960), {480, 1120}, {720, 960}}) {
+        Resize(size);
+        Advance(1);
+        // A unit under fire from several others is hit about three times a second.
+        for (int hit = 0; hit < 5; ++hit) {
+            for (const Handle<UISlotView>& slot : Scene::FindComponents<UISlotView>()) {
+                UIDamagePopupOverlay& popups = *UIDamagePopupOverlay::Instance();
+                if (hit % 3 == 0)
+                    popups.ShowDamagePopup(slot->NotificationCanvas, 14 + hit);
+                else if (hit % 3 == 1)
+                    popups.ShowCriticalDamagePopup(slot->NotificationCanvas, 126);
+                else
+                    popups.ShowHealPopup(slot->NotificationCanvas, 22);
+            }
+            for (int frame = 0; frame < 18; ++frame) {
+                Step();
+                for (const std::string& fault : UnreadableTexts())
+                    ADD_FAILURE() << size.x << "x" << size.y << ", hit " << hit << ": " << fault;
+            }
+        }
+    }
+}
+
 TEST_F(BattleTest, AMatchResumesWhereItWasWhenTheWholeGameStoodStill) {
     // As a closed lid or a debugger stops the game and its own server together.
     const auto standStill = [&](double seconds) {
