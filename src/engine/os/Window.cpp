@@ -111,9 +111,8 @@ void Window::PumpEvents() {
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         _isCloseRequested = true;
-    // The window system says hidden or minimised after the window manager's word, which a window on the screen may
-    // still carry, as one does that it left minimised when it quit. A press or an exposure only reaches a window on
-    // the screen, so that the window is not hidden after all.
+    // Hidden and minimised follow what the window manager last wrote on the window, and a window on the screen may
+    // still carry that: one does that the manager left minimised when it quit. Only a window on the screen is pressed.
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
         _isMinimized = false;
     if (event.type != SDL_WINDOWEVENT)
@@ -127,8 +126,6 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
         _isMinimized = false;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
