@@ -106,6 +106,9 @@ void InputSystem::OnMouseButton(const SDL_Event& event) {
                                : mouse.button == SDL_BUTTON_RIGHT ? MouseButton::Right
                                                                   : MouseButton::Middle;
     const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
+    // The player cannot see what such a press would land on.
+    if (isDown && Window::Current().ShowsOldFrame())
+        return;
     MousePosition = Window::Current().ToPixels({mouse.x, mouse.y});
     ButtonsHeld.Remove(button);
     if (isDown) {
@@ -123,7 +126,7 @@ void InputSystem::OnFinger(const SDL_Event& event) {
     const Vec2 position = Vec2(finger.x, 1 - finger.y) * Vec2(Display::Size());
     const int index = _fingers.IndexOf(finger.fingerId);
     if (index < 0) {
-        if (event.type != SDL_FINGERDOWN)
+        if (event.type != SDL_FINGERDOWN || Window::Current().ShowsOldFrame())
             return;
         _fingers.push_back(finger.fingerId);
         Touches.push_back({LowestFreeId(Touches), position});

@@ -111,13 +111,17 @@ void Window::PumpEvents() {
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         _isCloseRequested = true;
+    // Hidden and minimised follow what the window manager last wrote on the window, and a window on the screen may
+    // still carry that: one does that the manager left minimised when it quit. Only a window on the screen is pressed.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+        _isMinimized = false;
     if (event.type != SDL_WINDOWEVENT)
         return;
 
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        _isMinimized = true;
+        _isMinimized = _showsOldFrame = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

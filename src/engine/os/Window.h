@@ -42,6 +42,12 @@ public:
     bool IsHeadless() const { return _settings.Headless; }
     bool IsMinimized() const { return _isMinimized; }
 
+    /// The window shows an old frame: it was hidden, and no frame has been drawn since.
+    bool ShowsOldFrame() const { return _showsOldFrame; }
+
+    /// The render pipeline has drawn this frame.
+    void NoteFrameDrawn() { _showsOldFrame = false; }
+
     /// The window was closed, or the process got SIGINT or SIGTERM.
     bool IsCloseRequested() const { return _isCloseRequested; }
 
@@ -78,6 +84,7 @@ private:
     float _headlessDensity = 1;
     bool _isOpen = false;
     bool _isMinimized = false;
+    bool _showsOldFrame = false;
     bool _isCloseRequested = false;
 };
 

@@ -41,6 +41,7 @@ void RenderPipeline::RunFrame() {
     Window& window = Window::Current();
     if (window.IsMinimized())
         return;
+    window.NoteFrameDrawn();
     GuiPass::Current().Run();
     if (!DrawsEveryFrame || !window.IsOpen())
         return;

@@ -157,6 +157,49 @@ TEST_F(CanvasTest, NothingIsDrawnWhileTheWindowIsMinimised) {
     EXPECT_FALSE(Application::IsPaused());
 }
 
+TEST_F(CanvasTest, APressLandsOnlyOnWhatWasDrawn) {
+    // A window manager may call a window hidden while it stays on the screen and takes presses, and a window that
+    // comes back shows its old frame until the next one is drawn.
+    const struct {
+        const char* Case;
+        bool BroughtBack;
+        bool Finger;
+    } cases[] = {{"said to be hidden, yet on the screen", false, false},
+                 {"brought back in the frame of the tap", true, true}};
+    Show("button: {Button: {}}");
+    Runtime.Start();
+    int frames = 0, clicks = 0;
+    RenderPipeline::Current().DrawOverlay.Subscribe([&](DrawList*) { ++frames; });
+    Find<Button>("button")->Clicked.Subscribe([&] { ++clicks; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        frames = clicks = 0;
+        const auto tap = [&] {
+            const Vec2 point = CenterOf("button");
+            if (c.Finger) {
+                Devices::FingerDown(1, point);
+                Devices::FingerUp(1, point);
+            } else {
+                Devices::MouseButton(point, true);
+                Devices::MouseButton(point, false);
+            }
+            Step();
+        };
+
+        Devices::MinimizeWindow(true);
+        Step();
+        if (c.BroughtBack)
+            Devices::MinimizeWindow(false);
+        tap();
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(frames, 1);
+        EXPECT_FALSE(Application::IsPaused());
+
+        tap();
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 TEST_F(CanvasTest, ALabelFollowsItsKeyUntilItIsGivenAText) {
     Open(R"(
 Words: {type: StringTable, Entries: {melon: {en: Melon, ru: Дыня}}}
