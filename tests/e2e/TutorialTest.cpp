@@ -11,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
+#include "support/Legibility.h"
 #include "support/MatchTest.h"
 #include "tutorial/overlays/UIHandOverlay.h"
 #include "tutorial/steps/UITutorialOverlay.h"
@@ -86,6 +87,8 @@ private:
                 Shoot();
                 ExpectTheBubbleLeavesInSight(to);
             }
+            if (frame % 5 == 0)
+                ExpectTheHandCoversOnlyWhatItPointsAt(hand);
         }
         if (hand)
             Tap(to);
@@ -118,6 +121,20 @@ private:
                     EXPECT_FALSE(bubble.Contains(Vec2(point))) << PathOf(*slot) << " in step " << RunningStep();
                 }
             });
+    }
+
+    /// The hand may lie over the words of the button that it points at, and over no other text.
+    void ExpectTheHandCoversOnlyWhatItPointsAt(const Handle<UIHand>& hand) {
+        const Vec2 fingertip = hand->GetTransform().Position();
+        for (const TextInTheWay& text : TextsInTheWay()) {
+            const bool isUnderTheHand = std::ranges::any_of(text.CoveredBy, [&](const Handle<Engine::Graphic>& other) {
+                return other->GetTransform().IsChildOf(hand->GetTransform());
+            });
+            const auto* pointedAt = Engine::RectTransform::From(*text.Text->GetTransform().Parent());
+            if (isUnderTheHand && !(pointedAt && pointedAt->WorldRect().Contains(fingertip)))
+                ADD_FAILURE() << "The hand covers \"" << text.Text->Text() << "\" in step " << RunningStep() << " at "
+                              << Engine::Display::Size().x << "x" << Engine::Display::Size().y;
+        }
     }
 
     void Shoot() {
@@ -293,6 +310,13 @@ TEST_P(TutorialSizeTest, TheGuideTalksClearOfTheFieldsWhileThePlayerBuilds) {
     Start();
     Resize(GetParam());
     FollowTo("first-spell");
+}
+
+// Where the player opens the first melon, the hand points at the whole screen and leaves what the melon gives in sight.
+TEST_P(TutorialSizeTest, TheHandCoversNoTextButThatOfWhatItPointsAt) {
+    Start();
+    Resize(GetParam());
+    FollowUntil([] { return IsCompleted("farewell"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialSizeTest,

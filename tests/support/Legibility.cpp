@@ -76,7 +76,7 @@ bool Encloses(const Quad& outer, const Quad& inner) {
 
 } // namespace
 
-List<std::string> UnreadableTexts() {
+List<TextInTheWay> TextsInTheWay() {
     const List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
     const Rect screen = Canvas::CoveredRect();
     const float touch = Touch * Canvas::ScaleFactor();
@@ -86,7 +86,7 @@ List<std::string> UnreadableTexts() {
         if (painted[i].Alpha >= Veil && Fills(painted[i].Area, screen))
             first = i;
 
-    List<std::string> faults;
+    List<TextInTheWay> faults;
     for (int i = first; i < painted.Count(); ++i) {
         const Handle<Label> label = painted[i].Graphic.As<Label>();
         if (!label || painted[i].Alpha < Faint || label->Text().empty())
@@ -94,8 +94,7 @@ List<std::string> UnreadableTexts() {
         const Rect& letters = painted[i].Area;
         const Transform& own = label->GetTransform();
         const Handle<ScrollView> list = label->GetComponentInParent<ScrollView>();
-        const std::string name = Format("\"{}\" ('{}')", label->Text(), label->GetGameObject());
-        std::string covers;
+        TextInTheWay fault{.Text = label, .RunsOffTheScreen = !Inside(letters, screen)};
         bool isHidden = false;
         for (int j = i + 1; j < painted.Count() && !isHidden; ++j) {
             const CanvasSystem::Painted& other = painted[j];
@@ -106,14 +105,26 @@ List<std::string> UnreadableTexts() {
             const Rect overlap = Intersection(letters, other.Area);
             isHidden = other.Alpha >= Opaque && overlap == letters && Encloses(other.Corners, painted[i].Corners);
             if (std::min({overlap.Size.x, overlap.Size.y, Depth(painted[i].Corners, other.Corners)}) > touch)
-                covers += Format("{}'{}'", covers.empty() ? "" : ", ", other.Graphic->GetGameObject());
+                fault.CoveredBy.push_back(other.Graphic);
         }
-        if (isHidden)
-            continue;
-        if (!Inside(letters, screen))
+        if (!isHidden && (fault.RunsOffTheScreen || !fault.CoveredBy.empty()))
+            faults.push_back(std::move(fault));
+    }
+    return faults;
+}
+
+List<std::string> UnreadableTexts() {
+    List<std::string> faults;
+    for (const TextInTheWay& fault : TextsInTheWay()) {
+        const std::string name = Format("\"{}\" ('{}')", fault.Text->Text(), fault.Text->GetGameObject());
+        if (fault.RunsOffTheScreen)
             faults.push_back(name + " runs off the screen");
-        if (!covers.empty())
+        if (!fault.CoveredBy.empty()) {
+            std::string covers;
+            for (const Handle<Graphic>& other : fault.CoveredBy)
+                covers += Format("{}'{}'", covers.empty() ? "" : ", ", other->GetGameObject());
             faults.push_back(name + " is covered by " + covers);
+        }
     }
     return faults;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/List.h"
+#include "engine/ui/Label.h"
 
 #include <string>
 
@@ -13,3 +14,13 @@
 /// A text in a list may pass below what stands over the list, as it passes below the list's own edge: there only what
 /// scrolls with it can cover it.
 List<std::string> UnreadableTexts();
+
+/// A text that cannot be read as it stands, and what is drawn over its letters.
+struct TextInTheWay {
+    Handle<Engine::Label> Text;
+    List<Handle<Engine::Graphic>> CoveredBy;
+    bool RunsOffTheScreen = false;
+};
+
+/// The same as `UnreadableTexts`, for a test that looks at what covers what.
+List<TextInTheWay> TextsInTheWay();
