@@ -132,8 +132,7 @@ private:
             });
             const auto* pointedAt = Engine::RectTransform::From(*text.Text->GetTransform().Parent());
             if (isUnderTheHand && !(pointedAt && pointedAt->WorldRect().Contains(fingertip)))
-                ADD_FAILURE() << "The hand covers \"" << text.Text->Text() << "\" in step " << RunningStep() << " at "
-                              << Engine::Display::Size().x << "x" << Engine::Display::Size().y;
+                ADD_FAILURE() << "The hand covers \"" << text.Text->Text() << "\" in step " << RunningStep();
         }
     }
 
@@ -312,15 +311,27 @@ TEST_P(TutorialSizeTest, TheGuideTalksClearOfTheFieldsWhileThePlayerBuilds) {
     FollowTo("first-spell");
 }
 
-// Where the player opens the first melon, the hand points at the whole screen and leaves what the melon gives in sight.
-TEST_P(TutorialSizeTest, TheHandCoversNoTextButThatOfWhatItPointsAt) {
-    Start();
-    Resize(GetParam());
-    FollowUntil([] { return IsCompleted("farewell"); });
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialSizeTest,
                          testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
+
+class TutorialLookTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Vec2Int, std::string>> {};
+
+// The hand lies over the words of the button that it points at and over nothing else, in both languages: where the
+// player opens the first melon it points at the whole screen, and leaves what the melon gives in sight.
+TEST_P(TutorialLookTest, TheHandCoversNoTextButThatOfWhatItPointsAt) {
+    Options.Settings.Locale = std::get<1>(GetParam());
+    Start();
+    Resize(std::get<0>(GetParam()));
+    FollowUntil([] { return IsCompleted("farewell"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLookTest,
+                         testing::Combine(testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
+                                          testing::Values("en", "ru")),
+                         [](const auto& info) {
+                             const Vec2Int size = std::get<0>(info.param);
+                             return Format("{}x{}{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 } // namespace
