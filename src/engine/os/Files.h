@@ -23,9 +23,9 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
 /// Throws a `std::system_error` unless a file can be written in the folder.
 void RequireWritableFolder(const std::filesystem::path& folder);
 
-/// Keeps a folder for this process for as long as it lives, and no longer than the process, however that ends: an
-/// advisory lock on an empty file `.lock` in the folder, which stays behind unlocked. Other processes that ask for the
-/// folder are refused; this one is too.
+/// Keeps a folder for this process until the lock is destroyed or the process ends, however it ends: an advisory lock
+/// on an empty file `.lock` in the folder, which stays behind unlocked. Whoever else asks for the folder meanwhile is
+/// refused, in this process too.
 class FolderLock {
 public:
     /// Holds nothing.
