@@ -19,7 +19,8 @@ using namespace Engine;
 
 namespace {
 
-void RequireStateFolder(const std::filesystem::path& state) {
+/// Keeps a second game off the folder, which would save over what this one saves.
+Files::FolderLock HoldStateFolder(const std::filesystem::path& state) {
     std::error_code error;
     std::filesystem::create_directories(state, error);
     if (!std::filesystem::is_directory(state))
@@ -33,6 +34,11 @@ void RequireStateFolder(const std::filesystem::path& state) {
     if (error)
         throw Exception(Format("Progress cannot be kept in {}: {}. Name another folder with --state-dir.",
                                state.string(), error.message()));
+    std::optional<Files::FolderLock> lock = Files::FolderLock::TryHold(state);
+    if (!lock)
+        throw Exception(
+            Format("Another game is using {}. Close it, or name another folder with --state-dir.", state.string()));
+    return std::move(*lock);
 }
 
 } // namespace
@@ -40,7 +46,7 @@ void RequireStateFolder(const std::filesystem::path& state) {
 Game::Game(Options options) : _options(std::move(options)), _runtime(_options.Settings) {
     RegisterGameTypes(_runtime.Types());
     if (!_options.CheckData)
-        RequireStateFolder(_options.Settings.StateDir);
+        _stateLock = HoldStateFolder(_options.Settings.StateDir);
     if (!_options.AuthUrl.empty()) {
         Login::DefaultAuthServer() = {"Auth service", _options.AuthUrl};
     } else if (!_options.CheckData) {

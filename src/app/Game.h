@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "base/Ref.h"
 #include "engine/Runtime.h"
+#include "engine/os/Files.h"
 
 namespace Standin {
 class Server;
@@ -13,7 +14,8 @@ namespace App {
 /// The whole application for one run. Tests make one, start it and step the frame loop themselves.
 class Game {
 public:
-    /// Throws, naming the file, when the state folder cannot be written or a saved profile cannot be read.
+    /// Throws, naming the file, when the state folder cannot be written, another game is using it, or a saved profile
+    /// cannot be read.
     explicit Game(Options options);
 
     /// The server in this process. Throws when the options name another.
@@ -35,6 +37,8 @@ private:
     void Load(bool listsEach);
 
     Options _options;
+    /// Held until the stand-in and the engine have saved for the last time.
+    Engine::Files::FolderLock _stateLock;
     Ref<Standin::Server> _standIn;
     Engine::Runtime _runtime;
 };

@@ -44,23 +44,23 @@ protected:
     }
 
     /// The environment is a list of assignments, as in a shell; the wrapper a command that runs the game.
-    void Launch(const std::string& arguments, const std::string& environment = "", const std::string& wrapper = "") {
-        const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                                    "XDG_RUNTIME_DIR=\"$1\" " +
-                                    environment + " exec " + wrapper + " \"$0\" --state-dir state " + arguments +
-                                    " >output 2>&1";
-        const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick");
-        const char* argv[] = {"sh", "-c", command.c_str(), game.c_str(), Folder.Path().c_str(), nullptr};
-        ASSERT_EQ(posix_spawn(&_child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    void Launch(const std::string& arguments, const std::string& environment = "", const std::string& wrapper = "",
+                const std::string& program = "tarnwick") {
+        _child = Spawn(program, arguments, environment, wrapper, "output");
+    }
+
+    /// Runs a program beside the one that `Launch` started, with no display, and gives its exit code and output.
+    std::pair<int, std::string> Run(const std::string& program, const std::string& arguments) {
+        const pid_t child = Spawn(program, arguments, "", "", "output-run");
+        return {ExitCode(child), ReadFile(Folder.Path() / "output-run")};
     }
 
     /// -1 when it was killed, or does not end.
-    int ExitCode() {
-        int status = 0;
-        if (!Eventually([&] { return waitpid(_child, &status, WNOHANG) == _child; }))
-            return -1;
-        _child = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int ExitCode() { return ExitCode(std::exchange(_child, 0)); }
+
+    void Kill() {
+        kill(_child, SIGKILL);
+        EXPECT_EQ(ExitCode(), -1);
     }
 
     /// Sends the signal once the game has a handler for it.
@@ -78,6 +78,29 @@ protected:
     TempDir Folder;
 
 private:
+    pid_t Spawn(const std::string& program, const std::string& arguments, const std::string& environment,
+                const std::string& wrapper, const std::string& output) const {
+        const std::string command = "cd \"$1\" && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+                                    "XDG_RUNTIME_DIR=\"$1\" " +
+                                    environment + " exec " + wrapper + " \"$0\" --state-dir state " + arguments + " >" +
+                                    output + " 2>&1";
+        const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+        const char* argv[] = {"sh", "-c", command.c_str(), path.c_str(), Folder.Path().c_str(), nullptr};
+        pid_t child = 0;
+        EXPECT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+        return child;
+    }
+
+    static int ExitCode(pid_t child) {
+        int status = 0;
+        if (!Eventually([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     pid_t _child = 0;
 };
 
@@ -220,6 +243,35 @@ TEST_F(ProcessTest, AStateFolderOrFileOutOfReachEndsTheGameAtOnce) {
         EXPECT_EQ(Output(), says) << locked;
         std::filesystem::permissions(Folder.Path() / locked, std::filesystem::perms::all);
     }
+}
+
+TEST_F(ProcessTest, AStateFolderServesOneGameAtATimeAndIsFreeAgainOnceItsGameIsKilled) {
+    const auto launch = [&](const std::string& program, const char* arguments, const char* running) {
+        Launch(arguments, "", "", program);
+        ASSERT_TRUE(Eventually([&] { return Output().find(running) != std::string::npos; })) << Output();
+    };
+    using Result = std::pair<int, std::string>;
+    const Result gameTaken{1,
+                           "Error: Another game is using state. Close it, or name another folder with --state-dir.\n"};
+    const Result serverTaken{1, "Error: Another game or stand-in server is using state/standin. Close it, or name "
+                                "another folder with --state-dir.\n"};
+
+    launch("tarnwick", "--headless", "[Login] Success");
+    EXPECT_EQ(Run("tarnwick", "--headless --frames 1"), gameTaken);
+    EXPECT_EQ(Run("tarnwick", "--headless --frames 1 --auth-url http://127.0.0.1:1/auth"), gameTaken);
+    EXPECT_EQ(Run("tarnwick-standin", ""), serverTaken);
+    Kill();
+    EXPECT_EQ(Run("tarnwick", "--headless --frames 1").first, 0);
+
+    // The stand-in on its own keeps its folder, and leaves the game's own to a game that logs in elsewhere.
+    launch("tarnwick-standin", "", "http://");
+    EXPECT_EQ(Run("tarnwick-standin", ""), serverTaken);
+    EXPECT_EQ(Run("tarnwick", "--headless --frames 1"), serverTaken);
+    EXPECT_EQ(Run("tarnwick", "--headless --frames 1 --auth-url http://127.0.0.1:1/auth").first, 0);
+    Kill();
+    launch("tarnwick-standin", "", "http://");
+    Signal(SIGTERM);
+    EXPECT_EQ(ExitCode(), 0) << Output();
 }
 
 TEST_F(ProcessTest, AHeadlessRunSavesItsLastFrame) {

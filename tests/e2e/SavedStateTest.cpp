@@ -10,7 +10,12 @@ namespace fs = std::filesystem;
 
 class SavedStateTest : public SessionTest {
 protected:
-    fs::path ProfileFile() const { return fs::directory_iterator(StateDir.Path() / "standin")->path(); }
+    fs::path ProfileFile() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(StateDir.Path() / "standin"))
+            if (entry.path().extension() == ".yml")
+                return entry.path();
+        return {};
+    }
 
     /// Replaces the first match in a saved file, while the game is not running.
     static void Damage(const fs::path& file, const std::string& pattern, const std::string& replacement) {
@@ -46,8 +51,15 @@ TEST_F(SavedStateTest, ThePlayerIsToldOnceWhereTheFileOfTheirResetProgressNowLie
     EXPECT_EQ(Logged.Take(profile.string() + " is unreadable"), 1);
     Stop();
 
-    // A text belongs there.
+    // A file is never saved empty.
     Options.Settings.Locale = "en";
+    Engine::Files::WriteAtomically(profile, "");
+    StartAtMenu();
+    EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + profile.string() + ".unreadable-2");
+    EXPECT_EQ(Logged.Take(profile.string() + " is unreadable (" + profile.string() + ":1: it holds nothing)"), 1);
+    Stop();
+
+    // A text belongs there.
     Damage(preferences, R"("StandIn/User": "[0-9a-f]+")", R"("StandIn/User": 12345)");
     StartAtMenu();
     EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + preferences.string() + ".unreadable");

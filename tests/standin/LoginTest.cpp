@@ -21,7 +21,8 @@ protected:
     }
 
     fs::path OnlySaveFile() const {
-        const std::vector<fs::path> files(fs::directory_iterator(StateDir.Path() / "standin"), {});
+        std::vector<fs::path> files(fs::directory_iterator(StateDir.Path() / "standin"), {});
+        std::erase(files, StateDir.Path() / "standin/.lock");
         EXPECT_EQ(files.size(), 1u);
         return files.at(0);
     }
@@ -89,7 +90,8 @@ TEST_F(StandinLogin, RefusesWhatItShouldNotTrust) {
 }
 
 TEST_F(StandinLogin, AnUnreadableProfileIsSetAside) {
-    for (const char* text : {"profile: {gold: [", "profile: {gold: lots}", "[1]", "bosses: {next_at: x}"}) {
+    for (const char* text :
+         {"profile: {gold: [", "profile: {gold: lots}", "[1]", "bosses: {next_at: x}", "", " \n# \n", "{}"}) {
         fs::remove_all(StateDir.Path() / "standin");
         LogIn();
         Server.CutLinks();

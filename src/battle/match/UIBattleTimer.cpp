@@ -1,6 +1,5 @@
 #include "battle/match/UIBattleTimer.h"
 
-#include "base/Numbers.h"
 #include "engine/ui/Label.h"
 #include "model/field/GameTime.h"
 
@@ -18,16 +17,15 @@ void UIBattleTimer::Awake() {
 void UIBattleTimer::TimerValueChanged(int remainingSeconds) {
     CancelAnimationIfAny();
     // Not StartRoutine, which would end it with the scene object's activity.
-    _countdown =
-        RoutineRunner::Create(Countdown(GameTime::PredictedGameTime() + static_cast<float>(remainingSeconds)), *this);
+    _countdown = RoutineRunner::Create(Countdown(GameTime::PredictedGameTime(), remainingSeconds), *this);
     _countdown->Begin();
 }
 
-Routine UIBattleTimer::Countdown(float endsAt) {
+Routine UIBattleTimer::Countdown(float startedAt, int seconds) {
     // At 0 it goes on reading the clock until the phase is over: a clock that was ahead, as after a stall of the
     // whole game, may be set back.
     for (; TimeText; co_await NextFrame())
-        UpdateTimerText(std::max(0, Math::CeilToInt(endsAt - GameTime::PredictedGameTime())));
+        UpdateTimerText(std::max(0, GameTime::SecondsLeft(startedAt, static_cast<float>(seconds))));
 }
 
 void UIBattleTimer::UpdateTimerText(int remainingSeconds) {

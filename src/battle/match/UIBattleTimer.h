@@ -23,7 +23,7 @@ private:
     void OnDestroy() override { CancelAnimationIfAny(); }
 
     void TimerValueChanged(int remainingSeconds);
-    Routine Countdown(float endsAt);
+    Routine Countdown(float startedAt, int seconds);
     void TimerValueReset() { CancelAnimationIfAny(); }
     void UpdateTimerText(int remainingSeconds);
     void CancelAnimationIfAny();

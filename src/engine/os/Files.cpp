@@ -5,6 +5,7 @@
 #include "base/ScopeExit.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,33 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
         Fail("write in", folder);
     close(file);
     unlink(probe.c_str());
+}
+
+FolderLock& FolderLock::operator=(FolderLock other) noexcept {
+    std::swap(_handle, other._handle);
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (_handle >= 0)
+        close(_handle);
+}
+
+std::optional<FolderLock> FolderLock::TryHold(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / ".lock";
+    std::error_code error;
+    if (!std::filesystem::create_directories(folder, error) && error)
+        Fail("write", path, error.value());
+    // A lock of the open file, not of the process: it goes with the descriptor, which no started program inherits.
+    FolderLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600));
+    if (lock._handle < 0)
+        Fail("open", path);
+    while (flock(lock._handle, LOCK_EX | LOCK_NB) != 0)
+        if (errno == EWOULDBLOCK)
+            return std::nullopt;
+        else if (errno != EINTR)
+            Fail("lock", path);
+    return lock;
 }
 
 bool SetAside(const std::filesystem::path& path, std::string_view reason) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace Engine::Files {
 
@@ -21,6 +22,27 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
 
 /// Throws a `std::system_error` unless a file can be written in the folder.
 void RequireWritableFolder(const std::filesystem::path& folder);
+
+/// Keeps a folder for this process until the lock is destroyed or the process ends, however it ends: an advisory lock
+/// on an empty file `.lock` in the folder, which stays behind unlocked. Whoever else asks for the folder meanwhile is
+/// refused, in this process too.
+class FolderLock {
+public:
+    /// Holds nothing.
+    FolderLock() = default;
+    FolderLock(FolderLock&& other) noexcept : _handle(std::exchange(other._handle, -1)) {}
+    FolderLock& operator=(FolderLock other) noexcept;
+    ~FolderLock();
+
+    /// Makes the folder if need be. Nothing if the folder is held already; throws a `std::system_error` that names the
+    /// lock file if it cannot be made.
+    static std::optional<FolderLock> TryHold(const std::filesystem::path& folder);
+
+private:
+    explicit FolderLock(int handle) : _handle(handle) {}
+
+    int _handle = -1;
+};
 
 /// Renames a file that was read and turned out to be damaged, so that it is not overwritten, says so in a warning, and
 /// reports it as a `Trouble`. False if even that fails.

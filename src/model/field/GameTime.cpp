@@ -45,12 +45,16 @@ Routine CallAfterDelay(float delay, Callback<> callback) {
     callback();
 }
 
+int SecondsLeft(float startGameTime, float duration) {
+    return Math::CeilToInt(duration - (PredictedGameTime() - startGameTime));
+}
+
 Routine CountdownSeconds(float duration, Callback<int> callback) {
-    const float until = PredictedGameTime() + duration;
+    const float start = PredictedGameTime();
     callback(Math::CeilToInt(duration));
-    while (PredictedGameTime() < until) {
+    while (SecondsLeft(start, duration) > 0) {
         co_await NextFrame();
-        callback(Math::CeilToInt(until - PredictedGameTime()));
+        callback(SecondsLeft(start, duration));
     }
     callback(0);
 }

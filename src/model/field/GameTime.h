@@ -33,6 +33,10 @@ Routine AnimationWithDelay(float startAnimationAtGameTime, float animationDurati
 
 Routine CallAfterDelay(float delay, Callback<> callback);
 
+/// The seconds left, rounded up, of a span that began at a game time. Counted from the start rather than to an end
+/// time, which a float would round up past the span at some game times: at its start it is the span itself.
+int SecondsLeft(float startGameTime, float duration);
+
 /// Calls back every frame with the seconds left, rounded up, and at the end once more with 0.
 Routine CountdownSeconds(float duration, Callback<int> callback);
 

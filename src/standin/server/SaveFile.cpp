@@ -5,10 +5,13 @@
 
 namespace Standin {
 
-SaveFile::SaveFile(const std::filesystem::path& path, std::string text)
-    : _path(path), _text(std::move(text)), _loaded(ParseYaml(_text, &_path)) {}
+SaveFile::SaveFile(const std::filesystem::path& path, std::optional<std::string> text)
+    : _path(path), _text(std::move(text).value_or("")), _loaded(ParseYaml(_text, &_path)) {
+    if (text && (_loaded.IsNone() || (_loaded.IsMap() && _loaded.Children.empty())))
+        throw DataError({&_path, 1}, "it holds nothing");
+}
 
-SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path).value_or("")) {}
+SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path)) {}
 
 void SaveFile::Save() {
     _next.clear();

@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace Standin {
 
 /// What is kept of one player: a YAML file with a section for each part of the server that has something to keep.
 class SaveFile {
 public:
-    /// Takes what was read from the file, which is empty for a new player. Throws if it does not parse.
-    SaveFile(const std::filesystem::path& path, std::string text);
+    /// Takes what was read from the file, which is nothing for a new player. Throws if it does not parse, or holds
+    /// nothing, as an empty file does: a file is never saved empty.
+    SaveFile(const std::filesystem::path& path, std::optional<std::string> text);
     /// Reads the file first, and throws the error of `Files::Read` if it is there and cannot be read.
     explicit SaveFile(const std::filesystem::path& path);
     SaveFile(const SaveFile&) = delete;

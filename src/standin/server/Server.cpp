@@ -50,6 +50,13 @@ Server::Server(Settings settings)
     : _settings(std::move(settings)), _content(std::make_unique<Content>(_settings.DataDir / Folder)),
       _clock(*_settings.TimeSource), _world{*_content, _clock, Dice(std::random_device()()), {}} {
     CheckSavedProfiles();
+    // Two servers on one folder would each save over what the other saved.
+    std::optional<Engine::Files::FolderLock> lock = Engine::Files::FolderLock::TryHold(_settings.StateDir / Folder);
+    if (!lock)
+        throw Exception(Format("Another game or stand-in server is using {}. Close it, or name another folder with "
+                               "--state-dir.",
+                               (_settings.StateDir / Folder).string()));
+    _folderLock = std::move(*lock);
     Start();
 }
 
@@ -153,13 +160,13 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, cons
     const std::filesystem::path file = _settings.StateDir / Folder / (profileKey + ".yml");
     // A file that cannot be read may still hold the player's progress, so the login fails. Only a file that was read
     // and makes no sense is set aside.
-    std::string saved = Engine::Files::Read(file).value_or("");
+    std::optional<std::string> saved = Engine::Files::Read(file);
     try {
         return std::make_unique<Session>(_world, file, std::move(saved), hello);
     } catch (const std::exception& error) {
         if (!Engine::Files::SetAside(file, error.what()))
             throw;
-        return std::make_unique<Session>(_world, file, "", hello);
+        return std::make_unique<Session>(_world, file, std::nullopt, hello);
     }
 }
 

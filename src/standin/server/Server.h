@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/os/Files.h"
 #include "standin/server/LoginFault.h"
 #include "standin/server/World.h"
 
@@ -36,7 +37,8 @@ public:
     static void CheckData(const std::filesystem::path& dataDir);
 
     /// Loads the data, throwing at its first mistake as `CheckData` does, and starts to listen. Throws, naming the
-    /// file, if a saved profile cannot be read or its folder cannot be written.
+    /// file, if a saved profile cannot be read or its folder cannot be written, and naming the folder if another server
+    /// is using it. The folder is kept from others until the server is destroyed.
     explicit Server(Settings settings);
     ~Server();
 
@@ -73,6 +75,7 @@ private:
     void CheckSavedProfiles() const;
 
     Settings _settings;
+    Engine::Files::FolderLock _folderLock;
     std::unique_ptr<const Content> _content;
     PollClock _clock;
     World _world;

@@ -18,7 +18,8 @@ constexpr int MaxUtcOffset = 18 * 3600;
 
 } // namespace
 
-Session::Session(Standin::World& world, const std::filesystem::path& saveFile, std::string saved, const C2SHello& hello)
+Session::Session(Standin::World& world, const std::filesystem::path& saveFile, std::optional<std::string> saved,
+                 const C2SHello& hello)
     : _world(world), _proposedName(hello.name.value_or("")),
       _utcOffset(std::clamp(hello.local_utc_offset, -MaxUtcOffset, MaxUtcOffset)), _saved(saveFile, std::move(saved)) {
     Open();

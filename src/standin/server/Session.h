@@ -24,7 +24,7 @@ struct Refusal {
 class Session final : public Peer {
 public:
     /// Takes what was read from the save file, and throws if it makes no sense. Nothing is sent before `Greet`.
-    Session(Standin::World& world, const std::filesystem::path& saveFile, std::string saved,
+    Session(Standin::World& world, const std::filesystem::path& saveFile, std::optional<std::string> saved,
             const Protocol::C2SHello& hello);
     ~Session() override;
 

@@ -70,16 +70,17 @@ TEST_F(DeviceTest, AChangedPreferenceReachesTheDiskWithoutBeingAskedTo) {
 }
 
 TEST_F(DeviceTest, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
-    for (const char* damage : {"{\"cut", "[]"}) {
+    for (const char* damage : {"{\"cut", "[]", ""}) {
         Files::WriteAtomically(File, damage);
         Preferences::Open(File);
         Preferences::SetInt("fresh", 1);
         Preferences::Save();
     }
-    EXPECT_EQ(Logged.Take("set aside"), 2);
+    EXPECT_EQ(Logged.Take("set aside"), 3);
     EXPECT_EQ(Files::Read(File.string() + ".unreadable"), "{\"cut");
     EXPECT_EQ(Files::Read(File.string() + ".unreadable-2"), "[]");
-    ASSERT_EQ(Troubles.size(), 2u);
+    EXPECT_EQ(Files::Read(File.string() + ".unreadable-3"), "");
+    ASSERT_EQ(Troubles.size(), 3u);
     EXPECT_EQ(Troubles[1].Kind, Files::Trouble::Kinds::SetAside);
     EXPECT_EQ(Troubles[1].File, File.string() + ".unreadable-2");
 }
