@@ -1,4 +1,8 @@
 #include "protocol/messages/Shop.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "framework/utils/SimpleButton.h"
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
 
@@ -30,6 +34,12 @@ protected:
         Tap(Target::Text("Silver Melon", "stall"));
         Advance(0.4);
     }
+
+    void SetGold(int gold) { Send(C2SCheatAddGold{.amount = gold - Gold()}); }
+
+    int Sent(std::string_view request) { return Logged.Count(Format(">>> <b>{}</b>", request)); }
+
+    std::string Look(const std::string& plate) { return Find<Engine::Image>(plate)->GetSprite()->Name(); }
 
     void WaitForTheLinkToReturn() {
         WaitUntilGone("tab-bar");
@@ -83,6 +93,66 @@ TEST_F(ShopTest, ShortOfGoldThePopupSaysHowMuchAndBuysNothing) {
     Tap("purchase-popup/buy");
     TakeRewards();
     EXPECT_EQ(Gold(), 0);
+}
+
+// Each thing that costs gold, at a balance just short of it and then at one that pays for it. `plate` shows the look,
+// `pulse` (where there is one) swells while it can be bought, and `button` is what a tap on it tries.
+TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
+    struct Case {
+        const char* tab;
+        std::string open, plate, pulse, button;
+        const char* request;
+        int price;
+    };
+    const Case cases[] = {
+        {"shop", "", "specials/offer[1]/price/gold", "specials/offer[1]/price", "", "", 2000},
+        {"shop", "specials/offer[1]", "purchase-popup/buy/price/gold", "", "purchase-popup/buy",
+         "C2S_SHOP_ITEM_PURCHASE", 2000},
+        {"shop", "", "cosmetics/offer[2]/price/gold", "", "", "", 250},
+        {"shop", "seeds/offer[0]", "purchase-popup/buy/price/gold", "", "purchase-popup/buy", "C2S_SHOP_ITEM_PURCHASE",
+         40},
+        {"garden", "", "stall/offer[3]/price/gold", "", "", "", 120},
+        {"shop", "", "shop-page/refresh", "", "shop-page/refresh", "C2S_SHOP_UPDATE", 20},
+    };
+    StartAtMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plate);
+        SetGold(c.price - 1);
+        OpenTab(c.tab);
+        if (!c.open.empty())
+            Pick(c.open);
+        else if (c.tab == std::string("shop"))
+            ScrollTo(c.plate);
+        EXPECT_EQ(Look(c.plate), "button-grey");
+        if (!c.pulse.empty()) {
+            EXPECT_FALSE(Find<Engine::Animator>(c.pulse)->IsEnabled());
+        }
+        if (!c.button.empty()) {
+            EXPECT_FALSE(Find<HVUtils::SimpleButton>(c.button)->IsInteractable);
+            const int sent = Sent(c.request);
+            Tap(c.button);
+            Advance(0.4);
+            EXPECT_EQ(Sent(c.request), sent);
+        }
+        Screenshot(Format("short-{}", c.plate));
+
+        SetGold(c.price);
+        EXPECT_NE(Look(c.plate), "button-grey");
+        if (!c.pulse.empty()) {
+            EXPECT_TRUE(Find<Engine::Animator>(c.pulse)->IsEnabled());
+        }
+        if (!c.button.empty()) {
+            EXPECT_TRUE(Find<HVUtils::SimpleButton>(c.button)->IsInteractable);
+            const int sent = Sent(c.request);
+            Tap(c.button);
+            Advance(0.4);
+            EXPECT_EQ(Sent(c.request), sent + 1);
+            if (!c.open.empty())
+                TakeRewards();
+        } else if (!c.open.empty()) {
+            Tap("purchase-popup/close");
+        }
+    }
 }
 
 TEST_F(ShopTest, AnOfferShowsWhateverItHoldsAndRefusesOnTheSpot) {
