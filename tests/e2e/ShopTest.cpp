@@ -6,6 +6,8 @@
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Protocol;
@@ -134,7 +136,9 @@ TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
             Advance(0.4);
             EXPECT_EQ(Sent(c.request), sent);
         }
-        Screenshot(Format("short-{}", c.plate));
+        std::string shot = c.plate;
+        std::replace(shot.begin(), shot.end(), '/', '-');
+        Screenshot("short-" + shot);
 
         SetGold(c.price);
         EXPECT_NE(Look(c.plate), "button-grey");
@@ -151,6 +155,29 @@ TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
                 TakeRewards();
         } else if (!c.open.empty()) {
             Tap("purchase-popup/close");
+        }
+    }
+}
+
+TEST_F(ShopTest, ShortOfGoldTheShopAndThePopupShowItInBothLanguages) {
+    for (const char* locale : {"en", "ru"}) {
+        Options.Settings.Locale = locale;
+        StartAtMenu();
+        SetGold(0);
+        for (const Vec2Int size : {Vec2Int(720, 960), Vec2Int(480, 1120)}) {
+            SCOPED_TRACE(Format("{} {}x{}", locale, size.x, size.y));
+            Resize(size);
+            OpenTab("shop");
+            Screenshot(Format("short-shop-{}-{}x{}", locale, size.x, size.y));
+            ScrollTo("shop-page/refresh");
+            Screenshot(Format("short-refresh-{}-{}x{}", locale, size.x, size.y));
+            Pick("specials/offer[1]");
+            EXPECT_EQ(Look("purchase-popup/buy/price/gold"), "button-grey");
+            Screenshot(Format("short-popup-{}-{}x{}", locale, size.x, size.y));
+            Tap("purchase-popup/close");
+            WaitUntilGone("purchase-popup");
+            OpenTab("garden");
+            Screenshot(Format("short-garden-{}-{}x{}", locale, size.x, size.y));
         }
     }
 }
