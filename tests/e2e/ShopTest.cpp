@@ -116,6 +116,20 @@ TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
         {"garden", "", "stall/offer[3]/price/gold", "", "", "", 120},
         {"shop", "", "shop-page/refresh", "", "shop-page/refresh", "C2S_SHOP_UPDATE", 20},
     };
+    // Whether the thing looks and acts as it should when the player can or cannot pay; a tap sends at most once.
+    const auto expect = [&](const Case& c, bool canPay) {
+        EXPECT_EQ(Look(c.plate) != "button-grey", canPay);
+        if (!c.pulse.empty()) {
+            EXPECT_EQ(Find<Engine::Animator>(c.pulse)->IsEnabled(), canPay);
+        }
+        if (!c.button.empty()) {
+            EXPECT_EQ(Find<HVUtils::SimpleButton>(c.button)->IsInteractable, canPay);
+            const int sent = Sent(c.request);
+            Tap(c.button);
+            Advance(0.4);
+            EXPECT_EQ(Sent(c.request), sent + (canPay ? 1 : 0));
+        }
+    };
     StartAtMenu();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plate);
@@ -125,37 +139,17 @@ TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
             Pick(c.open);
         else if (c.tab == std::string("shop"))
             ScrollTo(c.plate);
-        EXPECT_EQ(Look(c.plate), "button-grey");
-        if (!c.pulse.empty()) {
-            EXPECT_FALSE(Find<Engine::Animator>(c.pulse)->IsEnabled());
-        }
-        if (!c.button.empty()) {
-            EXPECT_FALSE(Find<HVUtils::SimpleButton>(c.button)->IsInteractable);
-            const int sent = Sent(c.request);
-            Tap(c.button);
-            Advance(0.4);
-            EXPECT_EQ(Sent(c.request), sent);
-        }
+        expect(c, false);
         std::string shot = c.plate;
         std::replace(shot.begin(), shot.end(), '/', '-');
         Screenshot("short-" + shot);
 
         SetGold(c.price);
-        EXPECT_NE(Look(c.plate), "button-grey");
-        if (!c.pulse.empty()) {
-            EXPECT_TRUE(Find<Engine::Animator>(c.pulse)->IsEnabled());
-        }
-        if (!c.button.empty()) {
-            EXPECT_TRUE(Find<HVUtils::SimpleButton>(c.button)->IsInteractable);
-            const int sent = Sent(c.request);
-            Tap(c.button);
-            Advance(0.4);
-            EXPECT_EQ(Sent(c.request), sent + 1);
-            if (!c.open.empty())
-                TakeRewards();
-        } else if (!c.open.empty()) {
+        expect(c, true);
+        if (!c.button.empty() && !c.open.empty())
+            TakeRewards();
+        else if (!c.open.empty())
             Tap("purchase-popup/close");
-        }
     }
 }
 
