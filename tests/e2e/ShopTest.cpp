@@ -1,6 +1,12 @@
 #include "protocol/messages/Shop.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "framework/utils/SimpleButton.h"
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +36,12 @@ protected:
         Tap(Target::Text("Silver Melon", "stall"));
         Advance(0.4);
     }
+
+    void SetGold(int gold) { Send(C2SCheatAddGold{.amount = gold - Gold()}); }
+
+    int Sent(std::string_view request) { return Logged.Count(Format(">>> <b>{}</b>", request)); }
+
+    std::string Look(const std::string& plate) { return Find<Engine::Image>(plate)->GetSprite()->Name(); }
 
     void WaitForTheLinkToReturn() {
         WaitUntilGone("tab-bar");
@@ -83,6 +95,85 @@ TEST_F(ShopTest, ShortOfGoldThePopupSaysHowMuchAndBuysNothing) {
     Tap("purchase-popup/buy");
     TakeRewards();
     EXPECT_EQ(Gold(), 0);
+}
+
+// Each thing that costs gold, at a balance just short of it and then at one that pays for it. `plate` shows the look,
+// `pulse` (where there is one) swells while it can be bought, and `button` is what a tap on it tries.
+TEST_F(ShopTest, WhatCostsMoreGoldThanThePlayerHasLooksAndActsDisabled) {
+    struct Case {
+        const char* tab;
+        std::string open, plate, pulse, button;
+        const char* request;
+        int price;
+    };
+    const Case cases[] = {
+        {"shop", "", "specials/offer[1]/price/gold", "specials/offer[1]/price", "", "", 2000},
+        {"shop", "specials/offer[1]", "purchase-popup/buy/price/gold", "", "purchase-popup/buy",
+         "C2S_SHOP_ITEM_PURCHASE", 2000},
+        {"shop", "", "cosmetics/offer[2]/price/gold", "", "", "", 250},
+        {"shop", "seeds/offer[0]", "purchase-popup/buy/price/gold", "", "purchase-popup/buy", "C2S_SHOP_ITEM_PURCHASE",
+         40},
+        {"garden", "", "stall/offer[3]/price/gold", "", "", "", 120},
+        {"shop", "", "shop-page/refresh", "", "shop-page/refresh", "C2S_SHOP_UPDATE", 20},
+    };
+    // Whether the thing looks and acts as it should when the player can or cannot pay; a tap sends at most once.
+    const auto expect = [&](const Case& c, bool canPay) {
+        EXPECT_EQ(Look(c.plate) != "button-grey", canPay);
+        if (!c.pulse.empty()) {
+            EXPECT_EQ(Find<Engine::Animator>(c.pulse)->IsEnabled(), canPay);
+        }
+        if (!c.button.empty()) {
+            EXPECT_EQ(Find<HVUtils::SimpleButton>(c.button)->IsInteractable, canPay);
+            const int sent = Sent(c.request);
+            Tap(c.button);
+            Advance(0.4);
+            EXPECT_EQ(Sent(c.request), sent + (canPay ? 1 : 0));
+        }
+    };
+    StartAtMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plate);
+        SetGold(c.price - 1);
+        OpenTab(c.tab);
+        if (!c.open.empty())
+            Pick(c.open);
+        else if (c.tab == std::string("shop"))
+            ScrollTo(c.plate);
+        expect(c, false);
+        std::string shot = c.plate;
+        std::replace(shot.begin(), shot.end(), '/', '-');
+        Screenshot("short-" + shot);
+
+        SetGold(c.price);
+        expect(c, true);
+        if (!c.button.empty() && !c.open.empty())
+            TakeRewards();
+        else if (!c.open.empty())
+            Tap("purchase-popup/close");
+    }
+}
+
+TEST_F(ShopTest, ShortOfGoldTheShopAndThePopupShowItInBothLanguages) {
+    for (const char* locale : {"en", "ru"}) {
+        Options.Settings.Locale = locale;
+        StartAtMenu();
+        SetGold(0);
+        for (const Vec2Int size : {Vec2Int(720, 960), Vec2Int(480, 1120)}) {
+            SCOPED_TRACE(Format("{} {}x{}", locale, size.x, size.y));
+            Resize(size);
+            OpenTab("shop");
+            Screenshot(Format("short-shop-{}-{}x{}", locale, size.x, size.y));
+            ScrollTo("shop-page/refresh");
+            Screenshot(Format("short-refresh-{}-{}x{}", locale, size.x, size.y));
+            Pick("specials/offer[1]");
+            EXPECT_EQ(Look("purchase-popup/buy/price/gold"), "button-grey");
+            Screenshot(Format("short-popup-{}-{}x{}", locale, size.x, size.y));
+            Tap("purchase-popup/close");
+            WaitUntilGone("purchase-popup");
+            OpenTab("garden");
+            Screenshot(Format("short-garden-{}-{}x{}", locale, size.x, size.y));
+        }
+    }
 }
 
 TEST_F(ShopTest, AnOfferShowsWhateverItHoldsAndRefusesOnTheSpot) {
