@@ -267,6 +267,15 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
 INSTANTIATE_TEST_SUITE_P(Casts, TutorialCastTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Dragged" : "Tapped"; });
 
+// Lily, found and upgraded in the tutorial, is on the first page of the hand in the first ranked match.
+TEST_F(TutorialTest, TheCardJustUpgradedIsInTheFirstHand) {
+    Start();
+    FollowUntil([] { return IsCompleted("farewell"); });
+    StartMatch();
+    WaitFor("hand/BUD");
+    EXPECT_TRUE(IsVisible("hand/HEALTHY_ANGEL")) << TextOf("hand");
+}
+
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
     Start();
     FollowTo("first-match");
