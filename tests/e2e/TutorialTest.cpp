@@ -164,11 +164,11 @@ TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
 
     FollowUntil([] { return IsCompleted("farewell"); });
     EXPECT_THAT(Steps, ElementsAre("welcome", "first-match", "first-unit", "second-unit", "ready", "first-spell",
-                                   "one-more", "ready", "first-win", "first-reward", "open-cards", "pick-card",
-                                   "press-upgrade", "first-upgrade", "farewell"));
+                                   "one-more", "ready", "aim-spell", "first-win", "first-reward", "open-cards",
+                                   "pick-card", "press-upgrade", "first-upgrade", "farewell"));
     // On the collection and a card's details the button would cover the counters at the top right.
-    EXPECT_THAT(SkippableSteps, ElementsAre("first-match", "first-spell", "first-unit", "first-win", "one-more",
-                                            "open-cards", "ready", "second-unit", "welcome"));
+    EXPECT_THAT(SkippableSteps, ElementsAre("aim-spell", "first-match", "first-spell", "first-unit", "first-win",
+                                            "one-more", "open-cards", "ready", "second-unit", "welcome"));
     EXPECT_EQ(Server().Player().Profile().name, "Rosie");
     EXPECT_EQ(Server().Player().Profile().FindCard(Protocol::UnitBase::HEALTHY_ANGEL)->silver, 1);
 
@@ -197,6 +197,83 @@ TEST_F(TutorialTest, TheGuideSaysNothingThatTheMatchBeliesWhateverThePlayerDoes)
     Engine::Localization::SelectLocale("ru");
     Advance(0.2);
     EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr("в рейтинговых матчах нужно три"));
+}
+
+// The reason that the guide gives for putting Bud in front holds on the cards in the hand: he has more health than each
+// unit that the sentence names, or than every other card when it names none.
+TEST_F(TutorialTest, TheReasonToPutAUnitInFrontHoldsOnTheCards) {
+    Start();
+    FollowTo("first-unit");
+    for (const char* locale : {"en", "ru"}) {
+        Engine::Localization::SelectLocale(locale);
+        Advance(1);
+        const std::string said = TextOf("place/bubble");
+        const auto card = [&](const char* base) {
+            const std::string path = Format("hand/{}/", base);
+            return std::pair(TextOf(path + "name"), std::stoi(TextOf(path + "health/figure")));
+        };
+        const auto [front, health] = card("BUD");
+        List<std::pair<std::string, int>> others;
+        for (const char* base : {"DUMMY", "BUMBLE_BEE", "SHROOMI", "SEED"})
+            others.push_back(card(base));
+        const bool namesOthers =
+            std::ranges::any_of(others, [&](const auto& other) { return said.find(other.first) != said.npos; });
+        ASSERT_NE(said.find(front), said.npos) << said;
+        for (const auto& [name, otherHealth] : others) {
+            if (!namesOthers || said.find(name) != said.npos) {
+                EXPECT_GT(health, otherHealth) << name << " in \"" << said << "\"";
+            }
+        }
+    }
+}
+
+class TutorialCastTest : public TutorialTest, public testing::WithParamInterface<bool> {
+protected:
+    bool WasSaid(const char* key) const { return Said.contains(Engine::LocalizedString("Tutorial", key).Text()); }
+};
+
+// The guide praises the cast that the player made. Whoever lets the first spell find its own target is taught the drag
+// at the next spell that comes ready, once: there a tap casts nothing, and the hand carries the spell onto an enemy.
+TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
+    const bool dragsFirst = GetParam();
+    int casts = 0;
+    Start();
+    FollowTo("first-spell");
+    Assets::Get<Board::ReceiverNode>("tutorial/spell-cast")->Subscribe(Board::Scope::Global, [&] { ++casts; });
+    WaitFor("hands/glove");
+    if (dragsFirst) {
+        Advance(0.5);
+        const auto enemy = Find<Engine::RectTransform>("tutorial-overlay/spots/enemy");
+        Drag(Vec2(Scene::FindComponent<UIHand>()->GetTransform().Position()), Vec2(enemy->GetTransform().Position()));
+        Step(RoundTripFrames);
+        EXPECT_EQ(casts, 1);
+    } else {
+        FollowTo("aim-spell");
+        WaitFor("hands/glove");
+        const int before = casts;
+        Tap(Vec2(Find<Engine::RectTransform>("cast/ready")->GetTransform().Position()));
+        Advance(1);
+        EXPECT_EQ(casts, before) << "a tap cast the spell that is to be dragged";
+        EXPECT_EQ(RunningStep(), "aim-spell");
+    }
+    FollowUntil([] { return IsCompleted("first-win"); });
+
+    EXPECT_EQ(std::ranges::count(Steps, "aim-spell"), dragsFirst ? 0 : 1);
+    EXPECT_EQ(WasSaid("well-cast"), !dragsFirst) << "a tap lets the spell find its own target";
+    EXPECT_EQ(WasSaid("drag-spell"), !dragsFirst);
+    EXPECT_TRUE(WasSaid("well-aimed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casts, TutorialCastTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Dragged" : "Tapped"; });
+
+// Lily, found and upgraded in the tutorial, is on the first page of the hand in the first ranked match.
+TEST_F(TutorialTest, TheCardJustUpgradedIsInTheFirstHand) {
+    Start();
+    FollowUntil([] { return IsCompleted("farewell"); });
+    StartMatch();
+    WaitFor("hand/BUD");
+    EXPECT_TRUE(IsVisible("hand/HEALTHY_ANGEL")) << TextOf("hand");
 }
 
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
