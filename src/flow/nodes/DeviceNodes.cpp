@@ -108,7 +108,6 @@ void DisableScreenSleepNode::OnPortDeactivated(const Board::Scope&, int) {
 
 void SavedStateNoticeNode::Describe(TypeBuilder<SavedStateNoticeNode>& type) {
     type.Field("Notice", &SavedStateNoticeNode::Notice);
-    type.Field("Seconds", &SavedStateNoticeNode::Seconds);
     type.Field("ProgressReset", &SavedStateNoticeNode::ProgressReset).Required();
     type.Field("NotSaved", &SavedStateNoticeNode::NotSaved).Required();
     type.Field("DiskFull", &SavedStateNoticeNode::DiskFull).Required();
@@ -135,12 +134,9 @@ void SavedStateNoticeNode::OnTrouble(const Files::Trouble& trouble) {
         NotSaved.SetVariable("Reason", ReasonFor(trouble.Error));
         text = NotSaved.Text();
     }
-    // The preferences and the profile fail together on a full disk, and the player hears of it once.
-    if (text == _shown || std::ranges::find(_waiting, text) != _waiting.end())
-        return;
-    _waiting.push_back(std::move(text));
-    if (!std::exchange(_isShowing, true))
-        ShowAll();
+    // The preferences and the profile fail together on a full disk; the queue shows the same text once.
+    Notice.ActivateGlobal(text);
+    Notice.DeactivateGlobal();
 }
 
 std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const {
@@ -158,21 +154,6 @@ std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const 
     default:
         return error.message();
     }
-}
-
-Task<> SavedStateNoticeNode::ShowAll() {
-    const Lifetime lifetime = GetLifetime();
-    while (!_waiting.empty()) {
-        _shown = _waiting.front();
-        _waiting.pop_front();
-        Notice.ActivateGlobal(_shown);
-        Notice.DeactivateGlobal();
-        co_await DelayUnscaled(Seconds);
-        if (!lifetime.IsAlive())
-            co_return;
-    }
-    _shown.clear();
-    _isShowing = false;
 }
 
 } // namespace Nodes
