@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
+#include "support/Language.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
 
@@ -37,6 +38,7 @@ public:
             Shoot(where);
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ": " << fault;
+            ExpectInLanguage(where);
             for (const Handle<Engine::ScrollView>& list : Lists())
                 ScrollThrough(*list, where);
         }
@@ -53,8 +55,20 @@ public:
             Shoot(Format("{} {:.0f}", where, reached));
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ", scrolled by " << reached << ": " << fault;
+            ExpectInLanguage(where);
         }
         list.ScrollToTop();
+    }
+
+    /// In Russian, no text on the screen is in English, but for the player's own name.
+    void ExpectInLanguage(const std::string& where) {
+        if (Options.Settings.Locale != "ru")
+            return;
+        const std::string name = Server().Player().Profile().name;
+        for (const Handle<GameObject>& root : Scene::Roots())
+            for (const std::string& text : VisibleTexts(*root))
+                if (const List<std::string> latin = LatinWords(Strings::Replace(text, name, "")); !latin.empty())
+                    ADD_FAILURE() << where << ": \"" << text << "\" holds " << Strings::Join(latin, ", ");
     }
 
     void Shoot(const std::string& name) {
@@ -198,6 +212,14 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         Advance(0.6);
         ExpectReadable(found->Name);
     }
+}
+
+using TextTableTest = SessionTest;
+
+TEST_F(TextTableTest, EveryEntryIsInEachLanguageAndTheRussianHoldsNoEnglish) {
+    StartAtMenu();
+    for (const std::string& fault : UntranslatedEntries())
+        ADD_FAILURE() << fault;
 }
 
 class WideScreenTest : public SessionTest {};

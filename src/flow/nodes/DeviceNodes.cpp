@@ -70,6 +70,8 @@ void EmailFeedbackNode::Describe(TypeBuilder<EmailFeedbackNode>& type) {
     type.Port("Email", EmailPort);
     type.Port("Send", SendPort);
     type.Field("DefaultEmail", &EmailFeedbackNode::DefaultEmail).Required();
+    type.Field("Subject", &EmailFeedbackNode::Subject).Required();
+    type.Field("ProfileLine", &EmailFeedbackNode::ProfileLine).Required();
 }
 
 void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Value& arg) {
@@ -83,8 +85,10 @@ void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Val
 
 void EmailFeedbackNode::Send() {
     const std::string id = _profileId.value.AsOptional().value_or("<missing>");
-    const std::string subject = "Tarnwick feedback (ID: " + id + ")";
-    const std::string body = Format("{0}---{1}Profile ID: {2}{3}v{4} ({5})", "\r\n", "\r\n", id, "\r\n",
+    Subject.SetVariable("Id", id);
+    ProfileLine.SetVariable("Id", id);
+    const std::string subject = Subject.Text();
+    const std::string body = Format("{0}---{1}{2}{3}v{4} ({5})", "\r\n", "\r\n", ProfileLine.Text(), "\r\n",
                                     Platform::Version(), Platform::Name());
     Open("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) + "&body=" + Url::Escape(body));
 }

@@ -43,6 +43,9 @@ public:
 
     /// The recipient, until the port supplies one.
     std::string DefaultEmail;
+    /// In the player's language, each with the variable `Id`, the profile's id.
+    Engine::LocalizedString Subject;
+    Engine::LocalizedString ProfileLine;
 
 private:
     void Send();
