@@ -2,6 +2,7 @@
 #include "engine/os/Display.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -163,6 +164,16 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.OpenTab("garden");
                            test.Tap("info");
                        }});
+        // The pages of the chapters on what the road opens, each from the book's contents.
+        for (const std::string page : {"daily", "three-challenges", "challenge-prize", "pick-a-team", "team-prizes"})
+            all.push_back(
+                {"help-" + page, [page](FitTest& test) {
+                     test.Link("help");
+                     const Target entry = Target::Text(Engine::StringTable::Find("Help")->Text(page), "contents");
+                     test.ScrollTo(entry);
+                     test.Tap(entry);
+                     EXPECT_EQ(test.TextOf("help-page/leaf/heading"), Engine::StringTable::Find("Help")->Text(page));
+                 }});
         all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }});
         all.push_back({"building", [](FitTest& test) {
                            test.StartMatch("practice");
