@@ -24,9 +24,10 @@ const List<std::string>& ProperNames() {
 } // namespace
 
 List<std::string> LatinWords(std::string_view text) {
-    static const std::regex word("[A-Za-z]+"), area("[0-9]+x[0-9]+");
-    // The size of an area, as in 3x3, is a figure.
-    const std::string plain = std::regex_replace(StripRichText(text), area, "");
+    static const std::regex word("[A-Za-z]+"), figure("[0-9]+(x[0-9]+|[dhms]\\b)");
+    // The size of an area, as in 3x3, is a figure, and so is a countdown's, as in 1d 05h 03m, whose letters are the
+    // same in every language.
+    const std::string plain = std::regex_replace(StripRichText(text), figure, "");
     List<std::string> words;
     for (auto it = std::sregex_iterator(plain.begin(), plain.end(), word); it != std::sregex_iterator(); ++it)
         if (const std::string found = it->str(); !ProperNames().Contains(found) && !words.Contains(found))
