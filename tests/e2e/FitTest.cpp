@@ -2,10 +2,12 @@
 #include "engine/os/Display.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
+#include "support/Language.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
 
@@ -37,6 +39,7 @@ public:
             Shoot(where);
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ": " << fault;
+            ExpectInLanguage(where);
             for (const Handle<Engine::ScrollView>& list : Lists())
                 ScrollThrough(*list, where);
         }
@@ -53,8 +56,20 @@ public:
             Shoot(Format("{} {:.0f}", where, reached));
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ", scrolled by " << reached << ": " << fault;
+            ExpectInLanguage(where);
         }
         list.ScrollToTop();
+    }
+
+    /// In Russian, no text on the screen is in English, but for the player's own name.
+    void ExpectInLanguage(const std::string& where) {
+        if (Options.Settings.Locale != "ru")
+            return;
+        const std::string name = Server().Player().Profile().name;
+        for (const Handle<GameObject>& root : Scene::Roots())
+            for (const std::string& text : VisibleTexts(*root))
+                if (const List<std::string> latin = LatinWords(Strings::Replace(text, name, "")); !latin.empty())
+                    ADD_FAILURE() << where << ": \"" << text << "\" holds " << Strings::Join(latin, ", ");
     }
 
     void Shoot(const std::string& name) {
@@ -149,6 +164,16 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.OpenTab("garden");
                            test.Tap("info");
                        }});
+        // The pages of the chapters on what the road opens, each from the book's contents.
+        for (const std::string page : {"daily", "three-challenges", "challenge-prize", "pick-a-team", "team-prizes"})
+            all.push_back(
+                {"help-" + page, [page](FitTest& test) {
+                     test.Link("help");
+                     const Target entry = Target::Text(Engine::StringTable::Find("Help")->Text(page), "contents");
+                     test.ScrollTo(entry);
+                     test.Tap(entry);
+                     EXPECT_EQ(test.TextOf("help-page/leaf/heading"), Engine::StringTable::Find("Help")->Text(page));
+                 }});
         all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }});
         all.push_back({"building", [](FitTest& test) {
                            test.StartMatch("practice");
@@ -198,6 +223,14 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         Advance(0.6);
         ExpectReadable(found->Name);
     }
+}
+
+using TextTableTest = SessionTest;
+
+TEST_F(TextTableTest, EveryEntryIsInEachLanguageAndTheRussianHoldsNoEnglish) {
+    StartAtMenu();
+    for (const std::string& fault : UntranslatedEntries())
+        ADD_FAILURE() << fault;
 }
 
 class WideScreenTest : public SessionTest {};
