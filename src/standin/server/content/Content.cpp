@@ -70,9 +70,16 @@ Ref<PublicProfile> Rival::ToProfile() const {
 
 Content::Content(const fs::path& folder) {
     std::deque<std::string> names;
-    const DataNode all = ReadFolder(folder, names);
-    List<std::string_view> known = ReadFields(all, Meta);
-    for (const std::string_view name : ReadFields(all, *this))
+    Load(ReadFolder(folder, names));
+}
+
+Content::Content(const DataNode& all) {
+    Load(all);
+}
+
+void Content::Load(const DataNode& all) {
+    List<std::string_view> known = ReadFields<NumberCheck::Ranges>(all, Meta);
+    for (const std::string_view name : ReadFields<NumberCheck::Ranges>(all, *this))
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 

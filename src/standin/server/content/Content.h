@@ -46,6 +46,8 @@ public:
     /// Reads every .yml file of the folder, and checks that it is whole: whatever it names exists, and a hello can
     /// carry it. Throws a `DataError` at the first mistake.
     explicit Content(const std::filesystem::path& folder);
+    /// The same for the entries of those files, gathered into one map.
+    explicit Content(const DataNode& all);
     Content(const Content&) = delete;
 
     /// Null when there is none.
@@ -71,6 +73,7 @@ public:
     WIRE_FIELD(8, int, team_tokens_per_round);
 
 private:
+    void Load(const DataNode& all);
     void DeriveUnits(const DataNode& written);
     void DeriveLootboxes();
 
