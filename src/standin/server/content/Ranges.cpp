@@ -131,6 +131,7 @@ void DescribeUnits(RulesBuilder& rules) {
     // Content checks that each is above 0.
     content.Field(&Content::tier_strength).Between(0, 100);
     content.Field(&Content::team_tokens_per_round).Between(0, 1000);
+    content.Field(&Content::any_unit_from_crowns).Between(0, Plenty);
 
     NumberRules<UnitKind>& kind = rules.Of<UnitKind>();
     // Content checks that hit points are above 0.
