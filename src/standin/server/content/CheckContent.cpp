@@ -83,13 +83,6 @@ void CheckContent(const Content& content, const DataNode& written) {
         Expect(mode.time_scale > 0 && mode.rounds_to_win > 0 && mode.rounds->Count() >= 2 * mode.rounds_to_win - 1,
                all.Field("game_modes").Item(i), "{} needs a time scale and enough rounds to decide it", mode.type);
     }
-    // The one count of the server's data that makes that many things: each player holds that many challenges.
-    constexpr int MostChallengesAtATime = 30;
-    Expect(content.Meta.challenges_settings->n_challenges_at_a_time <= MostChallengesAtATime,
-           all.Field("challenges_settings").Field("n_challenges_at_a_time"), "n_challenges_at_a_time may be at most {}",
-           MostChallengesAtATime);
-    Expect(content.Meta.config->game_update_delay > 0, all.Field("config").Field("game_update_delay"),
-           "game_update_delay must be above 0");
 
     constexpr int RestOfHello = 256;
     Builder builder(Link::MaxPayload * 8);
