@@ -145,6 +145,11 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.Tap("stall/offer[3]");
                            test.WaitFor("purchase-popup/buy");
                        }});
+        all.push_back({"cepheus", [](FitTest& test) {
+                           test.OpenTab("shop");
+                           test.Tap("specials/offer[1]");
+                           test.WaitFor("purchase-popup/buy");
+                       }});
         all.push_back({"garden-help", [](FitTest& test) {
                            test.OpenTab("garden");
                            test.Tap("info");
