@@ -171,4 +171,12 @@ BotSkill Content::SkillAt(int crowns) const {
             .hesitation = std::lerp(beginner_bot_skill.hesitation, bot_skill.hesitation, grown)};
 }
 
+const std::string& Content::NewPlayerNameFor(std::string_view locale) const {
+    const std::string_view language = locale.substr(0, locale.find_first_of("-_"));
+    for (const NewPlayerName& entry : new_player_names)
+        if (entry.locale == language)
+            return entry.name;
+    return new_player_names.front().name;
+}
+
 } // namespace Standin

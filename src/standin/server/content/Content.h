@@ -31,6 +31,12 @@ struct Rival {
     WIRE_FIELD(5, List<Protocol::UnitCosmeticId>, cosmetics);
 };
 
+/// What a new player is called in one language, before a number.
+struct NewPlayerName {
+    WIRE_FIELD(0, std::string, locale);
+    WIRE_FIELD(1, std::string, name);
+};
+
 /// A lootbox in short.
 struct Melon {
     WIRE_FIELD(0, Protocol::LootboxMetaId, id);
@@ -60,6 +66,8 @@ public:
     List<Protocol::UnitBase> BasesHeldAt(int crowns, Protocol::UnitType type) const;
     /// A rival's, which grows with its crowns from the beginner's to the bot's whole skill.
     BotSkill SkillAt(int crowns) const;
+    /// What a new player who logs in with that locale ("ru", "ru-RU") is called, before a number.
+    const std::string& NewPlayerNameFor(std::string_view locale) const;
 
     Protocol::Meta Meta;
     Ref<Protocol::PublicMeta> PublicMeta;
@@ -79,6 +87,8 @@ public:
     WIRE_FIELD(8, int, team_tokens_per_round);
     /// Below these crowns a rival fields only the units that a player holds by then, and plays with less skill.
     WIRE_FIELD(10, int, any_unit_from_crowns);
+    /// By the language that the game logs in with; the first stands for any other.
+    WIRE_FIELD(12, List<NewPlayerName>, new_player_names);
 
 private:
     void Load(const DataNode& all);
