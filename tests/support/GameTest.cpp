@@ -73,6 +73,8 @@ void GameTest::Step(int frames) {
         TestClock.Advance(FrameLength);
         WaitForOtherThreads(PolledPort());
         FrameLoop::Step();
+        if (AfterEachFrame)
+            AfterEachFrame();
     }
 }
 
