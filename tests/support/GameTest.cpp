@@ -75,6 +75,8 @@ void GameTest::Step(int frames) {
         TestClock.Advance(FrameLength);
         WaitForOtherThreads(PolledPort());
         FrameLoop::Step();
+        if (AfterEachFrame)
+            AfterEachFrame();
     }
 }
 

@@ -120,6 +120,8 @@ protected:
     bool PlaysTutorial = false;
     /// The time between two frames. Some screens draw 90 or 120 frames a second.
     double FrameLength = FrameSeconds;
+    /// Runs after every frame, for a test that looks at all that it plays, whoever steps the frames.
+    std::function<void()> AfterEachFrame;
 
 private:
     bool StepUntil(const std::function<bool()>& condition, double seconds);

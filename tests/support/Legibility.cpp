@@ -76,8 +76,10 @@ bool Encloses(const Quad& outer, const Quad& inner) {
 
 } // namespace
 
-List<TextInTheWay> TextsInTheWay() {
-    const List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
+List<TextInTheWay> TextsInTheWay(const LookingThrough& looking) {
+    List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
+    painted.RemoveAll([&](const CanvasSystem::Painted& each) { return looking.Veils.Contains(each.Graphic); });
+    const auto isOverAll = [&](const Graphic& graphic) { return looking.IsOverAll && looking.IsOverAll(graphic); };
     const Rect screen = Canvas::CoveredRect();
     const float touch = Touch * Canvas::ScaleFactor();
 
@@ -99,11 +101,13 @@ List<TextInTheWay> TextsInTheWay() {
         for (int j = i + 1; j < painted.Count() && !isHidden; ++j) {
             const CanvasSystem::Painted& other = painted[j];
             const Transform& its = other.Graphic->GetTransform();
-            if (other.Alpha < Faint || its.IsChildOf(own) || (list && !its.IsChildOf(list->GetTransform())))
+            const bool isAbove = isOverAll(*other.Graphic);
+            if (other.Alpha < Faint || its.IsChildOf(own) || (list && !isAbove && !its.IsChildOf(list->GetTransform())))
                 continue;
             // What the masks leave of both, and how far their turned shapes reach into each other.
             const Rect overlap = Intersection(letters, other.Area);
-            isHidden = other.Alpha >= Opaque && overlap == letters && Encloses(other.Corners, painted[i].Corners);
+            isHidden =
+                !isAbove && other.Alpha >= Opaque && overlap == letters && Encloses(other.Corners, painted[i].Corners);
             if (std::min({overlap.Size.x, overlap.Size.y, Depth(painted[i].Corners, other.Corners)}) > touch)
                 fault.CoveredBy.push_back(other.Graphic);
         }

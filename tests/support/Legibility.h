@@ -3,6 +3,7 @@
 #include "base/List.h"
 #include "engine/ui/Label.h"
 
+#include <functional>
 #include <string>
 
 /// What keeps the player from reading a text on the screen as it stands: another graphic drawn over its letters, or
@@ -22,5 +23,14 @@ struct TextInTheWay {
     bool RunsOffTheScreen = false;
 };
 
+/// How a test that allows some covers looks at the screen.
+struct LookingThrough {
+    /// Shows what lies below it and covers nothing, such as the dimmer that leaves what it spotlights clear.
+    List<Handle<Engine::Graphic>> Veils;
+    /// Stands over every screen: it covers a text in a list as well, and one that it hides whole, which the player
+    /// would read but for it.
+    std::function<bool(const Engine::Graphic&)> IsOverAll;
+};
+
 /// The same as `UnreadableTexts`, for a test that looks at what covers what.
-List<TextInTheWay> TextsInTheWay();
+List<TextInTheWay> TextsInTheWay(const LookingThrough& looking = {});
