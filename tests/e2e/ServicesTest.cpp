@@ -10,6 +10,7 @@
 #include "standin/services/LocalAds.h"
 #include "standin/services/LocalStore.h"
 #include "support/DebugActions.h"
+#include "support/Legibility.h"
 #include "support/MatchTest.h"
 
 using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::StartsWith;
@@ -110,6 +111,7 @@ TEST_F(ServicesTest, ThePrivacyQuestionAskedAgainShowsTheStandingAnswer) {
         Tap("settings/privacy");
         Shoot(Format("consent-again-{}x{}-{}", size.x, size.y, locale));
         EXPECT_TRUE(IsVisible(Format("consent-form/{}/chosen", answer))) << locale;
+        EXPECT_THAT(UnreadableTexts(), testing::IsEmpty()) << "the tick leaves the answers legible";
         EXPECT_FALSE(IsVisible(Format("consent-form/{}/chosen", other))) << locale;
         Tap(Format("consent-form/{}", other));
         WaitUntilGone("consent-form");
