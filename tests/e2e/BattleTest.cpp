@@ -16,7 +16,7 @@
 
 namespace {
 
-using testing::Each, testing::Field, testing::HasSubstr, testing::Not;
+using testing::AnyOf, testing::Each, testing::ElementsAre, testing::Field, testing::HasSubstr, testing::Not;
 
 class BattleTest : public MatchTest {
 protected:
@@ -118,8 +118,9 @@ TEST_F(BattleTest, ASearchIsCancelledAndAMatchSurrendered) {
     WinRunningMatch();
 }
 
-// Gold and the melon are shown where the match ends, and the help book says the same of them.
-TEST_F(BattleTest, TheEndScreenSaysWhatTheMatchPaid) {
+// What a match pays is shown once. The end screen tells the outcome and the crowns; the reward screen, in the menu,
+// shows the gold and the melon. The help book says the same of them.
+TEST_F(BattleTest, WhatAMatchPaysIsShownOnce) {
     StartAtMenu();
     const auto finish = [&](bool wins) {
         do {
@@ -133,22 +134,37 @@ TEST_F(BattleTest, TheEndScreenSaysWhatTheMatchPaid) {
         } while (WaitForNextRound());
         Advance(1.5);
     };
+    // Everything that the reward screen shows, one text for each reward.
+    const auto takeRewards = [&] {
+        List<std::string> shown;
+        WaitFor("reward-page");
+        for (int taps = 0; taps < 100 && IsVisible("reward-page"); ++taps) {
+            Advance(1);
+            if (shown.empty() || shown.back() != TextOf("reward-page"))
+                shown.push_back(TextOf("reward-page"));
+            Tap("reward-page");
+        }
+        WaitUntilGone("reward-page");
+        return shown;
+    };
 
     Tap("home-page/practice");
     finish(true);
-    EXPECT_EQ(TextOf("result-page/prizes"), "+30") << "a practice win pays gold, and nothing else";
+    EXPECT_THAT(TextOf("result-page"), Not(HasSubstr("+30"))) << "a practice win pays gold, and nothing else";
     Screenshot("result-practice");
     LeaveResult();
-    TakeRewards();
+    EXPECT_THAT(takeRewards(), ElementsAre(HasSubstr("+30")));
 
     const int seeds = Server().Player().Profile().seeds;
     Tap("home-page/play");
     finish(false);
-    EXPECT_EQ(TextOf("result-page/prizes"), "+15 | A melon!") << "a defeat uses a seed too";
-    EXPECT_EQ(Server().Player().Profile().seeds, seeds - 1);
+    EXPECT_THAT(TextOf("result-page"), Not(AnyOf(HasSubstr("+15"), HasSubstr("elon"))));
+    EXPECT_EQ(Server().Player().Profile().seeds, seeds - 1) << "a defeat uses a seed too";
     Screenshot("result-defeat");
     LeaveResult();
-    TakeRewards();
+    const List<std::string> shown = takeRewards();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.find("+15") != text.npos; }), 1);
+    EXPECT_THAT(shown.front(), HasSubstr("Melon"));
     OpenTab("garden");
     EXPECT_THAT(TextOf("sign/empty"), HasSubstr("opens right after")) << "the melon opened in the menu";
     Tap("info");

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/messages/Cheats.h"
@@ -112,6 +113,33 @@ TEST_F(ProfileTest, TheLineUpStandsInTheOrderOfItsSlots) {
     Tap("profile-page/back");
     WaitForScreen("HomeScreen");
     EXPECT_THAT(Row(), testing::Each(""));
+}
+
+// Ctrl+A in the name field takes the whole name, and what is typed next replaces it.
+TEST_F(ProfileTest, ANewNameTypedOverTheSelectedOneReplacesIt) {
+    StartAtMenu();
+    const struct {
+        Vec2Int Size;
+        const char* Locale;
+        const char* Name;
+    } renames[] = {
+        {{480, 1120}, "en", "Ann"}, {{720, 960}, "en", "Bea"}, {{480, 1120}, "ru", "Аня"}, {{720, 960}, "ru", "Вера"}};
+    for (const auto& [size, locale, name] : renames) {
+        Resize(size);
+        Engine::Localization::SelectLocale(locale);
+        Tap("top-bar/settings");
+        Tap("settings/rename");
+        Tap("popup/field");
+        HitKey(Engine::Key::A, true);
+        Advance(0.3);
+        Screenshot(Format("rename-selected-{}x{}-{}", size.x, size.y, locale));
+        Type(name);
+        EXPECT_EQ(TextOf("popup/field"), name);
+        Tap("popup/submit");
+        WaitUntil([&] { return Server().Player().Profile().name == name; });
+        WaitUntilGone("popup/field");
+        WaitUntilGone("toast");
+    }
 }
 
 TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {

@@ -12,6 +12,7 @@
 #include "standin/services/LocalStore.h"
 #include "support/DebugActions.h"
 #include "support/Language.h"
+#include "support/Legibility.h"
 #include "support/MatchTest.h"
 
 #include <regex>
@@ -89,6 +90,38 @@ TEST_F(ServicesTest, ConsentIsAskedOnceAndEveryAnswerReachesTheServer) {
     Advance(2);
     EXPECT_FALSE(IsVisible("consent-form"));
     EXPECT_EQ(received.size(), 3u);
+}
+
+// Asked again from the settings, the question shows which answer stands, in each language and on each screen.
+TEST_F(ServicesTest, ThePrivacyQuestionAskedAgainShowsTheStandingAnswer) {
+    MeetsConsentForm = true;
+    StartAtMenu();
+    WaitFor("consent-form");
+    EXPECT_FALSE(IsVisible("consent-form/accept/chosen") || IsVisible("consent-form/decline/chosen"));
+    Tap("consent-form/decline");
+    const struct {
+        Vec2Int Size;
+        const char* Locale;
+        const char* Answer;
+        const char* Other;
+    } asks[] = {{{480, 1120}, "en", "decline", "accept"},
+                {{720, 960}, "en", "accept", "decline"},
+                {{480, 1120}, "ru", "decline", "accept"},
+                {{720, 960}, "ru", "accept", "decline"}};
+    for (const auto& [size, locale, answer, other] : asks) {
+        Resize(size);
+        Engine::Localization::SelectLocale(locale);
+        Tap("top-bar/settings");
+        Tap("settings/privacy");
+        Shoot(Format("consent-again-{}x{}-{}", size.x, size.y, locale));
+        EXPECT_TRUE(IsVisible(Format("consent-form/{}/chosen", answer))) << locale;
+        EXPECT_THAT(UnreadableTexts(), testing::IsEmpty()) << "the tick leaves the answers legible";
+        EXPECT_FALSE(IsVisible(Format("consent-form/{}/chosen", other))) << locale;
+        Tap(Format("consent-form/{}", other));
+        WaitUntilGone("consent-form");
+        Tap("settings/close");
+        Advance(0.5);
+    }
 }
 
 TEST_F(ServicesTest, AWatchedAdvertisementPaysOnce) {

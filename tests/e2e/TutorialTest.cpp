@@ -1,4 +1,6 @@
+#include <regex>
 #include <set>
+#include <unordered_map>
 
 #include "battle/hud/UISpellContainer.h"
 #include "battle/hud/UIUnitSpellView.h"
@@ -6,9 +8,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
+#include "meta/collection/UIScrollListOfCards.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
 #include "support/Legibility.h"
@@ -405,6 +410,230 @@ TEST_P(TutorialLookTest, TheHandCoversNoTextButThatOfWhatItPointsAt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLookTest,
                          testing::Combine(testing::Values(Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960)),
+                                          testing::Values("en", "ru")),
+                         [](const auto& info) {
+                             const Vec2Int size = std::get<0>(info.param);
+                             return Format("{}x{}{}", size.x, size.y, std::get<1>(info.param));
+                         });
+
+} // namespace
+
+namespace {
+
+/// Everything that the screens of the first hour show as gained, with the balances that the menu shows, for a new
+/// player who follows the tutorial and then plays on: the first ranked matches and their melons, the trophy road's
+/// first stop and the daily gift. A player who adds up what the screens said must find what the counters say.
+class LedgerTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Vec2Int, std::string>> {
+protected:
+    /// One showing of an amount: from the moment a label shows it to the moment it goes.
+    struct Shown {
+        std::string Kind;
+        int Amount = 0;
+        bool IsFromAMelon = false;
+        bool IsNewCard = false;
+        /// All that its screen said at the time, to tell one reward from another.
+        std::string Screen;
+    };
+
+    void StartWatching() {
+        FrameLoop::On(Phase::Layout).Subscribe([this] { Watch(); });
+    }
+
+    /// Where an amount may stand, and what it counts. An amount anywhere else fails the test, so that none goes
+    /// unseen by the ledger.
+    static std::optional<std::string> KindAt(const std::string& path) {
+        static const std::pair<const char*, const char*> places[] = {{"reward-page/gold/", "gold"},
+                                                                     {"reward-page/seeds/", "seeds"},
+                                                                     {"reward-page/card/", "cards"},
+                                                                     {"reward-page/team-tokens/", "tokens"},
+                                                                     {"harvest/", "cards"},
+                                                                     {"result-page/prizes/gold/", "gold"},
+                                                                     {"result-page/prizes/crowns/", "crowns"},
+                                                                     {"result-page/prizes/crowns-lost/", "crowns"},
+                                                                     {"result-page/prizes/tokens/", "tokens"}};
+        for (const auto& [place, kind] : places)
+            if (path.find(place) != std::string::npos)
+                return kind;
+        return std::nullopt;
+    }
+
+    static std::string PathOf(const Transform& transform) {
+        const Handle<Transform> parent = transform.Parent();
+        return (parent ? PathOf(*parent) + "/" : "") + transform.GetGameObject().Name();
+    }
+
+    /// A signed whole number, as "+1 250" or "-10".
+    static std::optional<int> AmountIn(const std::string& text) {
+        static const std::regex amount(R"(^([+\-−])\s?([0-9][0-9 , ]*)$)");
+        std::smatch match;
+        if (!std::regex_match(text, match, amount))
+            return std::nullopt;
+        std::string digits = match[2];
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return (match[1] == "+" ? 1 : -1) * std::stoi(digits);
+    }
+
+    void Watch() {
+        std::unordered_map<Handle<Engine::Label>, std::string> showing;
+        for (const Handle<Engine::Label>& label : Scene::FindComponents<Engine::Label>()) {
+            const std::optional<int> amount = AmountIn(label->Text());
+            if (!amount || !IsVisible(label))
+                continue;
+            showing[label] = label->Text();
+            if (const auto before = _showing.find(label); before != _showing.end() && before->second == label->Text())
+                continue;
+            const std::string path = PathOf(label->GetTransform());
+            if (const std::optional<std::string> kind = KindAt(path)) {
+                const bool onRewards = IsVisible("reward-page");
+                Ledger.push_back({*kind, *amount, onRewards && IsVisible("reward-page/lootbox"),
+                                  onRewards && IsVisible("reward-page/new"),
+                                  onRewards ? TextOf("reward-page") : TextOf("result-page")});
+            } else {
+                ADD_FAILURE() << "\"" << label->Text() << "\" stands at " << path << ", where the ledger does not look";
+            }
+        }
+        _showing = std::move(showing);
+    }
+
+    int SumOf(const std::string& kind) const {
+        int sum = 0;
+        for (const Shown& shown : Ledger)
+            sum += shown.Kind == kind ? shown.Amount : 0;
+        return sum;
+    }
+
+    static int NumberIn(const std::string& text) {
+        std::string digits = text.substr(0, text.find('/'));
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return digits.empty() ? 0 : std::stoi(digits);
+    }
+
+    /// In the menu, once everything has landed: what the counters say is what the screens said, added up.
+    void ExpectTheBalances(const std::string& when) {
+        WaitUntil([&] { return TopScreen() == "HomeScreen" && !IsVisible("reward-page"); });
+        Advance(3);
+        Shoot(when);
+        EXPECT_EQ(NumberIn(TextOf("top-bar/gold")), StartingGold + SumOf("gold")) << when;
+        EXPECT_EQ(NumberIn(TextOf("trophy-road/crowns")), SumOf("crowns")) << when;
+        const int seeds = NumberIn(TextOf("top-bar/seeds"));
+        const int grown = seeds - (StartingSeeds + SumOf("seeds") - SeedsSpent);
+        // A seed grows back every ten minutes, and the timer beside the counter says when.
+        EXPECT_GE(grown, 0) << when << ": a seed went where no screen said";
+        EXPECT_LE(grown, Math::CeilToInt(TestClock.Monotonic() / 600)) << when;
+    }
+
+    /// Where the guide points at a card of the collection, the cards that the counter counts as found show as found,
+    /// and a locked card whose name can be read shows its lock: the guide, its own portrait and its name, lies over
+    /// none of them.
+    void ExpectTheCollectionToShowWhatItCounts() {
+        const Rect guide[] = {Find<Engine::RectTransform>("place/bubble")->WorldRect(),
+                              Find<Engine::RectTransform>("place/guide")->WorldRect()};
+        const auto isUnderTheGuide = [&](Transform& part) {
+            const Rect rect = Engine::RectTransform::From(part)->WorldRect();
+            return std::ranges::any_of(guide, [&](const Rect& over) { return over.Overlaps(rect); });
+        };
+        int foundInSight = 0;
+        for (const Handle<UIScrollItemCard>& cell : Scene::FindComponents<UIScrollItemCard>()) {
+            Transform& art = *cell->GetTransform().Find("art");
+            const std::string name = art.Find("name")->GetGameObject().GetComponent<Engine::Label>()->Text();
+            if (!art.Find("lock")->GetGameObject().IsActiveInHierarchy()) {
+                foundInSight += !isUnderTheGuide(art);
+            } else if (!isUnderTheGuide(*art.Find("name"))) {
+                EXPECT_FALSE(isUnderTheGuide(*art.Find("lock/badge"))) << name << " shows without its lock";
+            }
+        }
+        const std::string counted = TextOf("summary/count");
+        EXPECT_EQ(Format("{}", foundInSight), counted.substr(0, counted.find(' '))) << counted;
+    }
+
+    void Shoot(const std::string& when) {
+        const Vec2Int size = std::get<0>(GetParam());
+        Screenshot(Format("ledger-{}x{}{}-{}-{}", size.x, size.y, std::get<1>(GetParam()), _ledgerShots++, when));
+    }
+
+    static constexpr int StartingGold = 250;
+    static constexpr int StartingSeeds = 3;
+    static constexpr int StartingCards = 6;
+    List<Shown> Ledger;
+    int SeedsSpent = 0;
+
+    int _ledgerShots = 0;
+
+private:
+    std::unordered_map<Handle<Engine::Label>, std::string> _showing;
+};
+
+TEST_P(LedgerTest, WhatTheScreensSayIsGainedAddsUpToTheBalances) {
+    Options.Settings.Locale = std::get<1>(GetParam());
+    Start();
+    Resize(std::get<0>(GetParam()));
+    StartWatching();
+    bool hasLookedAtTheCards = false;
+    FollowUntil([&] {
+        if (!hasLookedAtTheCards && RunningStep() == "pick-card" && IsVisible("place/bubble")) {
+            Advance(1);
+            ExpectTheCollectionToShowWhatItCounts();
+            Shoot("pick-card");
+            hasLookedAtTheCards = true;
+        }
+        return IsCompleted("farewell");
+    });
+    EXPECT_TRUE(hasLookedAtTheCards);
+    ExpectTheBalances("tutorial");
+    if (TopScreen() == "DailyScreen")
+        Tap("daily-popup/close");
+
+    // A match's melon takes a seed, and the reward screen shows the melon.
+    const auto melonsSince = [&](int from) {
+        return static_cast<int>(std::count_if(Ledger.begin() + from, Ledger.end(), [](const Shown& shown) {
+            return shown.IsFromAMelon && shown.Kind == "cards";
+        }));
+    };
+    int mark = static_cast<int>(Ledger.Count());
+    WinMatch();
+    TakeRewards();
+    SeedsSpent += melonsSince(mark);
+    ExpectTheBalances("won");
+
+    mark = static_cast<int>(Ledger.Count());
+    Tap("home-page/play");
+    do {
+        WaitForBuildPhase();
+        StartBattle();
+        FightRound();
+    } while (WaitForNextRound());
+    LeaveResult();
+    TakeRewards();
+    SeedsSpent += melonsSince(mark);
+    ExpectTheBalances("lost");
+    EXPECT_EQ(SeedsSpent, 2) << "each match grew a melon";
+
+    Tap("trophy-road");
+    Tap("foot/claim");
+    TakeRewards();
+    Tap("header/back");
+    ExpectTheBalances("road");
+
+    Tap("daily-reward");
+    Tap("daily-popup/day[0]/today");
+    TakeRewards();
+    WaitFor("daily-popup/tomorrow");
+    Tap("daily-popup/close");
+    ExpectTheBalances("daily");
+
+    // Every card that came new is counted as found.
+    const auto news = std::ranges::count_if(Ledger, &Shown::IsNewCard);
+    OpenTab("cards");
+    EXPECT_THAT(TextOf("summary/count"), testing::StartsWith(Format("{} | ", StartingCards + news)));
+    Shoot("cards");
+
+    if (HasFailure())
+        for (const Shown& shown : Ledger)
+            std::cout << shown.Kind << " " << shown.Amount << " on \"" << shown.Screen << "\"\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LedgerTest,
+                         testing::Combine(testing::Values(Vec2Int(480, 1120), Vec2Int(720, 960)),
                                           testing::Values("en", "ru")),
                          [](const auto& info) {
                              const Vec2Int size = std::get<0>(info.param);

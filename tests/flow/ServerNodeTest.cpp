@@ -69,7 +69,7 @@ TEST_F(ServerNodeTest, TheOpponentIsTheOtherSideOfTheResult) {
 TEST_F(ServerNodeTest, AMatchWithoutARewardTurnsItsOutputsOff) {
     StartProbed("{ type: ServerGameEndedNode }", "rewards: { type: ServerRewardNode, RewardsToClaim: list }\n"
                                                  "list: { type: ProbeNode }");
-    EXPECT_THAT(Receive(S2CGameEnded{}), HasSubstr("Reward- RewardedTeamTokens- RewardedGold- RewardedSeededLootbox-"));
+    EXPECT_THAT(Receive(S2CGameEnded{}), HasSubstr("Reward- RewardedTeamTokens- RewardedSeededLootbox-"));
     ASSERT_EQ(LastOn("list").Count(), 1);
     EXPECT_FALSE(LastOn("list").At(0).HasValue());
     EXPECT_THAT(Receive(S2CGameEnded{.reward = ClaimedReward::WithEmptyLists()}), HasSubstr("RewardedTeamTokens=0"));

@@ -61,9 +61,12 @@ void FingerUp(int finger, Vec2 position) {
     PushFinger(SDL_FINGERUP, finger, position);
 }
 
-void HitKey(Key key) {
+void HitKey(Key key, bool control) {
+    const auto modifiers = static_cast<Uint16>(control ? KMOD_LCTRL : KMOD_NONE);
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
-        Push({.key = {.type = type, .state = type == SDL_KEYDOWN, .keysym = {.sym = InputSystem::KeyCode(key)}}});
+        Push({.key = {.type = type,
+                      .state = type == SDL_KEYDOWN,
+                      .keysym = {.sym = InputSystem::KeyCode(key), .mod = modifiers}}});
 }
 
 void TypeText(std::string_view text) {

@@ -17,8 +17,8 @@ void FingerUp(int finger, Vec2 position);
 /// As the window manager does when the player hides the window, or brings it back.
 void MinimizeWindow(bool minimized);
 
-/// Down and up again.
-void HitKey(Engine::Key key);
+/// Down and up again, with Ctrl held if `control` is set.
+void HitKey(Engine::Key key, bool control = false);
 void TypeText(std::string_view text);
 
 } // namespace Devices

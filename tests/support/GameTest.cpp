@@ -237,8 +237,8 @@ void GameTest::Type(std::string_view text) {
     Step();
 }
 
-void GameTest::HitKey(Key key) {
-    Devices::HitKey(key);
+void GameTest::HitKey(Key key, bool control) {
+    Devices::HitKey(key, control);
     Step();
 }
 

@@ -100,7 +100,8 @@ protected:
     void ScrollTo(const Target& target, Caller caller = Caller::current());
 
     void Type(std::string_view text);
-    void HitKey(Engine::Key key);
+    /// With Ctrl held if `control` is set.
+    void HitKey(Engine::Key key, bool control = false);
 
     /// In the window system's points, each of `density` pixels.
     void Resize(Vec2Int size, float density = 1);

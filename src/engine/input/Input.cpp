@@ -20,6 +20,10 @@ std::span<const Key> KeysTyped() {
     return {keys.begin(), keys.end()};
 }
 
+bool Shortcut(Key key) {
+    return PerRun<InputSystem>().ThisFrame.Shortcuts.Contains(key);
+}
+
 std::string_view Text() {
     return PerRun<InputSystem>().ThisFrame.Text;
 }

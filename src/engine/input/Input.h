@@ -30,6 +30,9 @@ bool KeyTyped(Key key);
 /// Every such stroke of this frame, in order.
 std::span<const Key> KeysTyped();
 
+/// The key was struck in this frame with Ctrl held, or Command on a Mac, also while text is being entered.
+bool Shortcut(Key key);
+
 /// The UTF-8 text typed in this frame.
 std::string_view Text();
 

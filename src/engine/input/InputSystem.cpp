@@ -91,6 +91,8 @@ void InputSystem::OnWindowEvent(const SDL_Event& event) {
 
 void InputSystem::OnKey(const SDL_Event& event) {
     const Key key = ToKey(event.key.keysym.sym);
+    if (key != Key::None && (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0)
+        ThisFrame.Shortcuts.push_back(key);
     if (key == Key::None || (IsEnteringText && IsLetter(key)))
         return;
     ThisFrame.KeysTyped.push_back(key);

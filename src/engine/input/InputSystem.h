@@ -15,6 +15,8 @@ public:
     struct Frame {
         List<Key> KeysDown;
         List<Key> KeysTyped;
+        /// Keys struck with Ctrl held, or Command on a Mac.
+        List<Key> Shortcuts;
         List<MouseButton> ButtonsDown;
         std::string Text;
         Vec2 Wheel{};

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 constexpr int ShrinkSteps = 7;
+/// Of the text's own colour, over selected characters.
+constexpr float SelectionAlpha = 0.3f;
 
 struct ParsedCharacters : std::vector<StyledCharacter> {};
 
@@ -85,6 +87,11 @@ void Label::SetCaret(std::optional<size_t> index) {
         MarkMeshDirty();
 }
 
+void Label::SetSelection(std::optional<std::pair<size_t, size_t>> range) {
+    if (std::exchange(_selection, range) != range)
+        MarkMeshDirty();
+}
+
 size_t Label::CaretNearest(Vec2 screenPoint) {
     return Fit().NearestCaret(GetRectTransform().ScreenToLocal(screenPoint));
 }
@@ -156,11 +163,18 @@ void Label::BuildMesh(UiMesh& mesh) {
         return;
     const PlacedText text = Fit();
     text.AddGlyphs(mesh, {GetColor(), _outline, _outlineColor, _shadow, _shadowColor.value_or(_outlineColor)});
-    if (_caret) {
-        const AtlasRegion white = Atlas::Shared().White();
-        mesh.UseTexture(white.Page);
-        mesh.AddQuad(text.CaretAt(*_caret), white.Uv, GetColor());
+    if (!_caret && !_selection)
+        return;
+    const AtlasRegion white = Atlas::Shared().White();
+    mesh.UseTexture(white.Page);
+    if (_selection) {
+        const Rect first = text.CaretAt(_selection->first);
+        const Rect end = text.CaretAt(_selection->second);
+        const Rect lit = Rect::FromMinMax(first.Min, Vec2(end.Max().x, first.Max().y));
+        mesh.AddQuad(lit, white.Uv, GetColor().WithAlpha(SelectionAlpha));
     }
+    if (_caret)
+        mesh.AddQuad(text.CaretAt(*_caret), white.Uv, GetColor());
 }
 
 } // namespace Engine

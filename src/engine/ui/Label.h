@@ -32,6 +32,8 @@ public:
     /// Shows a bar before the character of that index.
     void SetCaret(std::optional<size_t> index);
     size_t CaretNearest(Vec2 screenPoint);
+    /// Lights the characters from `first` up to `end`, on one line.
+    void SetSelection(std::optional<std::pair<size_t, size_t>> range);
 
     float ContentWidth() override;
     float ContentHeight(float width) override;
@@ -70,6 +72,7 @@ private:
     TextLayout _layout;
     bool _isShaped = false;
     std::optional<size_t> _caret;
+    std::optional<std::pair<size_t, size_t>> _selection;
 };
 
 } // namespace Engine

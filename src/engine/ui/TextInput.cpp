@@ -49,8 +49,11 @@ void TextInput::Unfocus() {
     if (!std::exchange(_focused, false))
         return;
     Input::SetTextEntry(false);
-    if (_label)
+    _anchor.reset();
+    if (_label) {
         _label->SetCaret(std::nullopt);
+        _label->SetSelection(std::nullopt);
+    }
 }
 
 void TextInput::OnPointerDown(const PointerEvent& event) {
@@ -91,22 +94,41 @@ void TextInput::Update() {
 }
 
 void TextInput::ReadKeys() {
+    if (Input::Shortcut(Key::A))
+        SelectAll();
     if (!Input::Text().empty())
-        Replace(_caret, _caret, Input::Text());
+        Insert(Input::Text());
     for (const Key key : Input::KeysTyped()) {
-        if (key == Key::Backspace && _caret > 0)
+        const bool isSelected = _anchor && *_anchor != _caret;
+        const size_t first = std::min(_anchor.value_or(_caret), _caret);
+        const size_t last = std::max(_anchor.value_or(_caret), _caret);
+        if ((key == Key::Backspace || key == Key::Delete) && isSelected)
+            Insert("");
+        else if (key == Key::Backspace && _caret > 0)
             Replace(_caret - 1, _caret, "");
         else if (key == Key::Delete)
             Replace(_caret, _caret + 1, "");
-        else if (key == Key::LeftArrow && _caret > 0)
-            MoveCaret(_caret - 1);
+        else if (key == Key::LeftArrow)
+            MoveCaret(isSelected ? first : first - (first > 0));
         else if (key == Key::RightArrow)
-            MoveCaret(_caret + 1);
+            MoveCaret(isSelected ? last : last + 1);
         else if (key == Key::Home)
             MoveCaret(0);
         else if (key == Key::End)
             MoveCaret(std::u32string::npos);
     }
+}
+
+void TextInput::Insert(std::string_view inserted) {
+    const size_t anchor = _anchor.value_or(_caret);
+    Replace(std::min(anchor, _caret), std::max(anchor, _caret), inserted);
+    MoveCaret(_caret);
+}
+
+void TextInput::SelectAll() {
+    MoveCaret(std::u32string::npos);
+    _anchor = 0;
+    _label->SetSelection(std::pair<size_t, size_t>(0, _caret));
 }
 
 void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {
@@ -127,6 +149,9 @@ void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {
 void TextInput::MoveCaret(size_t caret) {
     _caret = std::min(caret, DecodeUtf8(_text).size());
     _caretMovedAt = Time::UnscaledNow();
+    _anchor.reset();
+    if (_label)
+        _label->SetSelection(std::nullopt);
 }
 
 void TextInput::ShowText() {

@@ -7,6 +7,7 @@ namespace Engine {
 class Label;
 
 /// A field to type one line into. A press on it takes the keyboard; Return, Escape or a press elsewhere gives it back.
+/// Ctrl+A selects the whole text, and what is typed next takes its place.
 class TextInput final : public Control, public IPointerDownHandler {
 public:
     static void Describe(TypeBuilder<TextInput>& type);
@@ -33,6 +34,9 @@ private:
 
     void ReadKeys();
     void Replace(size_t begin, size_t end, std::string_view inserted);
+    /// Replaces the selection, or puts the text at the caret.
+    void Insert(std::string_view inserted);
+    void SelectAll();
     void MoveCaret(size_t caret);
     void ShowText();
 
@@ -46,6 +50,8 @@ private:
 
     bool _focused = false;
     size_t _caret = 0;
+    /// The other end of the selection, which runs to the caret.
+    std::optional<size_t> _anchor;
     float _caretMovedAt = 0;
 };
 

@@ -12,7 +12,6 @@ void ServerGameEndedNode::Describe(TypeBuilder<ServerGameEndedNode>& type) {
     type.Field("MatchOutcome", &ServerGameEndedNode::MatchOutcome);
     type.Field("Reward", &ServerGameEndedNode::Reward);
     type.Field("RewardedTeamTokens", &ServerGameEndedNode::RewardedTeamTokens);
-    type.Field("RewardedGold", &ServerGameEndedNode::RewardedGold);
     type.Field("RewardedSeededLootbox", &ServerGameEndedNode::RewardedSeededLootbox);
 }
 
@@ -24,7 +23,6 @@ void ServerGameEndedNode::OnMessage(const Protocol::S2CGameEnded& message) {
     Reward.SetIfPresent(Board::Scope::Global, message.reward);
     RewardedTeamTokens.SetIfPresent(Board::Scope::Global,
                                     message.reward ? Value(message.reward->added_team_tokens) : Value());
-    RewardedGold.SetIfPresent(Board::Scope::Global, message.reward ? Value(message.reward->added_gold) : Value());
     RewardedSeededLootbox.SetActive(Board::Scope::Global, message.rewarded_seeded_lootbox);
 }
 

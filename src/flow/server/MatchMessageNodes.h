@@ -15,8 +15,6 @@ public:
     Board::Output MatchOutcome;
     Board::Output Reward;
     Board::Output RewardedTeamTokens;
-    /// For the end screen, which says what the match paid before the reward is shown in the menu.
-    Board::Output RewardedGold;
     Board::Output RewardedSeededLootbox;
 
 private:

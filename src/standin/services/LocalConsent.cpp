@@ -60,7 +60,9 @@ Task<> LocalConsent::Answer(Sdk::Listener<Sdk::ConsentError> listener, bool show
         co_return Tell(listener, "The consent platform cannot be reached");
     _isUpdated = true;
     if (showsForm) {
-        const bool isAccepted = co_await LocalDialogNode::Ask(LocalDialog::Consent);
+        const std::string stored = StoredPurposes();
+        const std::optional<bool> standing = stored.empty() ? std::nullopt : std::optional(stored == AllPurposes);
+        const bool isAccepted = co_await LocalDialogNode::Ask(LocalDialog::Consent, standing);
         Store(isAccepted ? AllPurposes : NoPurposes);
     }
     Tell(listener, std::nullopt);

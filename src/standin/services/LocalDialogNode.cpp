@@ -13,12 +13,14 @@ void LocalDialogNode::Describe(TypeBuilder<LocalDialogNode>& type) {
     type.Field("SecondsLeft", &LocalDialogNode::SecondsLeft);
     type.Field("Progress", &LocalDialogNode::Progress);
     type.Field("TimeIsUp", &LocalDialogNode::TimeIsUp);
+    type.Field("Accepted", &LocalDialogNode::Accepted);
+    type.Field("Declined", &LocalDialogNode::Declined);
 }
 
-Task<bool> LocalDialogNode::Ask(LocalDialog dialog) {
+Task<bool> LocalDialogNode::Ask(LocalDialog dialog, std::optional<bool> standing) {
     for (const Handle<LocalDialogNode>& node : Assets::All<LocalDialogNode>())
         if (node->Dialog == dialog)
-            co_return co_await node->Open();
+            co_return co_await node->Open(standing);
     co_return false;
 }
 
@@ -31,11 +33,13 @@ void LocalDialogNode::OnPortActivated(const Board::Scope&, int port, const Value
     answer->TrySetResult(port == AcceptPort);
 }
 
-Task<bool> LocalDialogNode::Open() {
+Task<bool> LocalDialogNode::Open(std::optional<bool> standing) {
     if (_answer)
         return _answer->GetTask();
     const Task<bool> answer = _answer.emplace().GetTask();
     CountDown(_countdown.Renew());
+    if (standing)
+        (*standing ? Accepted : Declined).ActivateGlobal();
     Shown.ActivateGlobal();
     return answer;
 }

@@ -16,7 +16,8 @@ public:
     static void Describe(TypeBuilder<LocalDialogNode>& type);
 
     /// Shows the dialog, unless it is open already, and tells whether it was accepted. Without a node it is declined.
-    static Task<bool> Ask(LocalDialog dialog);
+    /// A question asked again shows the answer that stands.
+    static Task<bool> Ask(LocalDialog dialog, std::optional<bool> standing = std::nullopt);
 
     void OnPortActivated(const Board::Scope& scope, int port, const Value& arg) override;
 
@@ -29,9 +30,12 @@ public:
     /// From 0 to 1.
     Board::Output Progress;
     Board::Output TimeIsUp;
+    /// The answer given before, while the dialog is open.
+    Board::Output Accepted;
+    Board::Output Declined;
 
 private:
-    Task<bool> Open();
+    Task<bool> Open(std::optional<bool> standing);
     Task<> CountDown(CancellationToken closed);
 
     std::optional<CompletionSource<bool>> _answer;

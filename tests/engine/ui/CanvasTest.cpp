@@ -45,8 +45,8 @@ protected:
         _finger.Release();
     }
 
-    void Type(const std::string& text, const List<Key>& keys = {}) {
-        PerRun<InputSystem>().ThisFrame = {.KeysDown = keys, .KeysTyped = keys, .Text = text};
+    void Type(const std::string& text, const List<Key>& keys = {}, const List<Key>& shortcuts = {}) {
+        PerRun<InputSystem>().ThisFrame = {.KeysDown = keys, .KeysTyped = keys, .Shortcuts = shortcuts, .Text = text};
         Step();
         PerRun<InputSystem>().ThisFrame = {};
     }
@@ -257,6 +257,33 @@ TEST_F(CanvasTest, ATextInputEditsWholeCharacters) {
     Type("", {Key::Return});
     Type("x");
     EXPECT_EQ(Find<Label>("text")->Text(), "ы<b>я");
+}
+
+// Ctrl+A takes the whole text, and the next stroke acts on all of it; a key that moves the caret lets it go.
+TEST_F(CanvasTest, ATextInputSelectsAllForTheNextStroke) {
+    Show("input: {TextInput: {Label: ^text, Text: Gardener719}, children: {text: {Label: {}}}}");
+    const auto input = Find<TextInput>("input");
+    const struct {
+        const char* Typed;
+        List<Key> Keys;
+        const char* Result;
+    } strokes[] = {{"Ann", {}, "Ann"},
+                   {"", {Key::Backspace}, ""},
+                   {"", {Key::Delete}, ""},
+                   {"x", {Key::LeftArrow}, "xGardener719"},
+                   {"x", {Key::End}, "Gardener719x"}};
+    for (const auto& [typed, keys, result] : strokes) {
+        input->SetText("Gardener719");
+        Tap(CenterOf("input"));
+        Type("", {}, {Key::A});
+        Type("", keys);
+        Type(typed);
+        EXPECT_EQ(input->Text(), result) << typed << " after " << keys.Count() << " keys";
+        Type("", {Key::Return});
+    }
+    Type("", {}, {Key::A});
+    Type("unfocused");
+    EXPECT_EQ(input->Text(), "Gardener719x");
 }
 
 TEST_F(CanvasTest, AScrollViewFollowsGlidesAndSpringsBack) {

@@ -11,6 +11,9 @@ namespace Standin {
 /// The fight of one round. It changes the fighters and notes an event for everything that happens.
 class Battle {
 public:
+    /// The spell charges that a leader holds at most.
+    static constexpr int MaxCharges = 3;
+
     /// The units act from `firstAction` on. What the units of `player` do is added to `stats`.
     Battle(const Grid& grid, Fighters& fighters, Dice& dice, float now, float firstAction, int player,
            MatchStats& stats);

@@ -10,7 +10,6 @@ namespace {
 constexpr float SpellFlight = 0.5f;
 /// The client's clock may run a little ahead of ours.
 constexpr float CooldownSlack = 0.25f;
-constexpr int MaxCharges = 3;
 constexpr float WeakestMultiplier = 0.3f;
 
 bool AimsAtEnemy(SpellTargetType type) {
