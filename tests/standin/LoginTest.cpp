@@ -61,15 +61,19 @@ TEST_F(StandinLogin, AUserKeepsOneProfileAcrossRestartsAndNoTokenIsStored) {
     EXPECT_NE(*Last<S2CHello>()->profile_id, id);
 }
 
-TEST_F(StandinLogin, ANewPlayerIsNamedInTheLanguageOfTheGame) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"en", "Gardener"}, {"ru", "Садовник"}, {"ru-RU", "Садовник"}, {"de", "Gardener"}};
-    for (const auto& [locale, name] : cases) {
+TEST_F(StandinLogin, ANewPlayerAndTheCoachAreNamedInTheLanguageOfTheGame) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {{"en", "Gardener", "Coach Patches"},
+                                                                       {"ru", "Садовник", "Тренер Пугало"},
+                                                                       {"ru-RU", "Садовник", "Тренер Пугало"},
+                                                                       {"de", "Gardener", "Coach Patches"}};
+    for (const auto& [locale, name, coach] : cases) {
         C2SHello hello = Connect(Format("{}.1", locale));
         hello.locale = locale;
         SendMarker();
         Ask(hello);
         EXPECT_THAT(*Last<S2CProfile>()->profile->name, testing::MatchesRegex(name + "[0-9]{3}")) << locale;
+        Ask(C2SStartTutorialMatch{});
+        EXPECT_EQ(*Last<S2CGameCreated>()->opponent->name, coach) << locale;
     }
 }
 

@@ -57,6 +57,8 @@ public:
 
     Standin::World& World() const { return _world; }
     Standin::Profile& Profile() const { return *_profile; }
+    /// What the game logged in with, as "ru".
+    const std::string& Locale() const { return _locale; }
     SaveFile& Saved() { return _saved; }
     Protocol::MessageHandler& Handler() { return *_handler; }
     /// In Unix seconds.

@@ -53,10 +53,11 @@ Ref<PublicMeta> PublicPartOf(const Meta& meta) {
 
 } // namespace
 
-Ref<PublicProfile> Rival::ToProfile() const {
+Ref<PublicProfile> Rival::ToProfile(std::string_view locale) const {
+    const std::string* local = NameIn(local_names, locale);
     return MakeRef<PublicProfile>(PublicProfile{
         .id = ProfileId("rival:" + name),
-        .name = name,
+        .name = local ? *local : name,
         .crowns = crowns,
         .stats = MakeRef<PublicProfileStats>(PublicProfileStats{
             .games_won = crowns / 20, .games_played = crowns / 12, .duels_won = crowns / 150, .units_killed = crowns}),
@@ -171,12 +172,17 @@ BotSkill Content::SkillAt(int crowns) const {
             .hesitation = std::lerp(beginner_bot_skill.hesitation, bot_skill.hesitation, grown)};
 }
 
-const std::string& Content::NewPlayerNameFor(std::string_view locale) const {
+const std::string* NameIn(const List<LocalName>& names, std::string_view locale) {
     const std::string_view language = locale.substr(0, locale.find_first_of("-_"));
-    for (const NewPlayerName& entry : new_player_names)
+    for (const LocalName& entry : names)
         if (entry.locale == language)
-            return entry.name;
-    return new_player_names.front().name;
+            return &entry.name;
+    return nullptr;
+}
+
+const std::string& Content::NewPlayerNameFor(std::string_view locale) const {
+    const std::string* name = NameIn(new_player_names, locale);
+    return name ? *name : new_player_names.front().name;
 }
 
 } // namespace Standin

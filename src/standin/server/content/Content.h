@@ -19,22 +19,28 @@ struct BotSkill {
     WIRE_FIELD(1, float, hesitation);
 };
 
+/// A name in one language.
+struct LocalName {
+    WIRE_FIELD(0, std::string, locale);
+    WIRE_FIELD(1, std::string, name);
+};
+
+/// The name of the locale's language ("ru" for "ru-RU"), if the list has one.
+const std::string* NameIn(const List<LocalName>& names, std::string_view locale);
+
 /// Someone whom the bot plays.
 struct Rival {
-    Ref<Protocol::PublicProfile> ToProfile() const;
+    /// With the name in the locale's language, where the rival has one.
+    Ref<Protocol::PublicProfile> ToProfile(std::string_view locale = {}) const;
 
     WIRE_FIELD(0, std::string, name);
+    /// For a character of the game, such as the coach: its name in other languages. Its id keeps to `name`.
+    WIRE_FIELD(6, List<LocalName>, local_names);
     WIRE_FIELD(1, Protocol::AvatarMetaId, avatar);
     WIRE_FIELD(2, Protocol::BannerMetaId, banner);
     WIRE_FIELD(3, Protocol::TitleMetaId, title);
     WIRE_FIELD(4, int, crowns);
     WIRE_FIELD(5, List<Protocol::UnitCosmeticId>, cosmetics);
-};
-
-/// What a new player is called in one language, before a number.
-struct NewPlayerName {
-    WIRE_FIELD(0, std::string, locale);
-    WIRE_FIELD(1, std::string, name);
 };
 
 /// A lootbox in short.
@@ -66,7 +72,7 @@ public:
     List<Protocol::UnitBase> BasesHeldAt(int crowns, Protocol::UnitType type) const;
     /// A rival's, which grows with its crowns from the beginner's to the bot's whole skill.
     BotSkill SkillAt(int crowns) const;
-    /// What a new player who logs in with that locale ("ru", "ru-RU") is called, before a number.
+    /// What a new player who logs in with that locale is called, before a number.
     const std::string& NewPlayerNameFor(std::string_view locale) const;
 
     Protocol::Meta Meta;
@@ -88,7 +94,7 @@ public:
     /// Below these crowns a rival fields only the units that a player holds by then, and plays with less skill.
     WIRE_FIELD(10, int, any_unit_from_crowns);
     /// By the language that the game logs in with; the first stands for any other.
-    WIRE_FIELD(12, List<NewPlayerName>, new_player_names);
+    WIRE_FIELD(12, List<LocalName>, new_player_names);
 
 private:
     void Load(const DataNode& all);

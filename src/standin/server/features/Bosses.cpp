@@ -77,7 +77,7 @@ private:
         }
         const BossMeta& boss = *FindBy(_meta.bosses, &BossMeta::id, _state.boss);
         const std::array instances{boss.easy, boss.medium, boss.hard};
-        matches.Start(Modes[index], {.Profile = _content.boss_keeper.ToProfile(),
+        matches.Start(Modes[index], {.Profile = _content.boss_keeper.ToProfile(_session.Locale()),
                                      .Placements = *instances[index]->placements,
                                      .Skill = _content.bot_skill});
     }

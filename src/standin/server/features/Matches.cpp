@@ -18,12 +18,13 @@ void Matches::HandleOrder(Function obey) {
 
 Matches::Matches(Session& session) : Feature(session) {
     Handle<C2SStartTutorialMatch>([this](auto&) {
-        Start(GameMode::TUTORIAL,
-              {.Profile = _content.coach.ToProfile(), .Placements = *_meta.tutorial_placements, .Handicap = 1});
+        Start(GameMode::TUTORIAL, {.Profile = _content.coach.ToProfile(_session.Locale()),
+                                   .Placements = *_meta.tutorial_placements,
+                                   .Handicap = 1});
     });
     Handle<C2SStartTrainingRangeBattle>([this](auto&) {
         Start(GameMode::TRAINING_RANGE,
-              {.Profile = _content.coach.ToProfile(), .Placements = _content.training_placements});
+              {.Profile = _content.coach.ToProfile(_session.Locale()), .Placements = _content.training_placements});
     });
 
     HandleOrder<C2SGamePlaceCard>([](Match& match, auto& order) { match.PlaceCard(order.unit_base, order.slot); });
