@@ -1,5 +1,7 @@
 #include "engine/assets/DataNode.h"
 
+#include "base/CopyBudget.h"
+
 #include <algorithm>
 
 std::string DataLocation::ToString() const {
@@ -56,4 +58,18 @@ const DataNode& DataNode::At(std::string_view key) const {
     if (!entry)
         Fail("'{}' is missing{}", key, Key.empty() ? "" : " in '" + Key + "'");
     return *entry;
+}
+
+DataSize MeasureData(const DataNode& node) {
+    DataSize size;
+    std::vector<std::pair<const DataNode*, int>> open{{&node, 1}};
+    while (!open.empty()) {
+        const auto [next, depth] = open.back();
+        open.pop_back();
+        size.Bytes += CopyBudget::PerValue + next->Key.size() + next->Scalar.size();
+        size.Depth = std::max(size.Depth, depth);
+        for (const DataNode& child : next->Children)
+            open.emplace_back(&child, depth + 1);
+    }
+    return size;
 }
