@@ -8,8 +8,8 @@ std::string DataLocation::ToString() const {
     return File ? Format("{}:{}", *File, Line) : "(made in code)";
 }
 
-DataError::DataError(const DataLocation& where, const std::string& message)
-    : Exception(Format("{}: {}", where, message)) {}
+DataError::DataError(const DataLocation& where, const std::string& message, const std::string& general)
+    : Exception(Format("{}: {}", where, message)), Same(general.empty() ? "" : Format("{}: {}", where, general)) {}
 
 std::string DataScope::PathOf(std::string_view name) const {
     return Folder.empty() ? std::string(name) : std::string(Folder).append("/").append(name);

@@ -71,8 +71,9 @@ Ref<PublicProfile> Rival::ToProfile() const {
 Content::Content(const fs::path& folder) {
     std::deque<std::string> names;
     const DataNode all = ReadFolder(folder, names);
-    List<std::string_view> known = ReadFields(all, Meta);
-    for (const std::string_view name : ReadFields(all, *this))
+    CopyBudget budget;
+    List<std::string_view> known = ReadFields(all, Meta, budget);
+    for (const std::string_view name : ReadFields(all, *this, budget))
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 
