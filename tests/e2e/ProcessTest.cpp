@@ -120,10 +120,19 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
 }
 
 TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    // A mode of two thousand rounds, each like the first, and two hundred modes like it.
+    std::string likeness = "  - like: 0\n    rounds:\n      - {max_basic_units_on_field: 3, build_phase_time: 30, "
+                           "pre_battle_time: 1, max_battle_time: 60, post_battle_time: 1, post_round_time: 2, "
+                           "max_leaders_on_field: 1, can_place_leader: true, supers_enabled: true}\n";
+    for (int i = 0; i < 2000; ++i)
+        likeness += "      - {like: 0}\n";
+    for (int i = 0; i < 200; ++i)
+        likeness += "  - {like: 2}\n";
+    likeness += "  - like: 1\n    type: FANTASY_DUEL";
     const struct {
         const char* File;
         const char* From;
-        const char* To;
+        std::string To;
         const char* Says;
     } cases[] = {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
@@ -133,6 +142,21 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
         {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
          "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
+        // A few lines that stand for a hundred million values.
+        {"theme.yaml", "$ink:",
+         "$l0: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]\n$l1: [$l0..., $l0..., $l0..., $l0..., $l0..., $l0..., $l0..., $l0..., "
+         "$l0..., $l0...]\n$l2: [$l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1...]\n"
+         "$l3: [$l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2...]\n"
+         "$l4: [$l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3...]\n"
+         "$l5: [$l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4...]\n"
+         "$l6: [$l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5...]\n"
+         "$l7: [$l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6...]\n"
+         "ladder: { type: Template, children: $l7 }\n$ink:",
+         "theme.yaml:8: the constants, uses, patterns, groups and copies of the data make more than 256 MB here, "
+         "which is all that one load may make"},
+        {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
+         "standin/modes.yml:1733: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
+         "here, which is all that one load may make"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";
