@@ -120,6 +120,11 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
 }
 
 TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    std::string ladder = "$t0: xxxxxxxxxxxxxxxx\n";
+    for (int k = 1; k <= 8; ++k)
+        ladder +=
+            Format("$t{0}: \"${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}\"\n", k, k - 1);
+    ladder += "ladder: { type: Template, active: $t8 }\n$ink:";
     // A mode of two thousand rounds, each like the first, and two hundred modes like it.
     std::string likeness = "  - like: 0\n    rounds:\n      - {max_basic_units_on_field: 3, build_phase_time: 30, "
                            "pre_battle_time: 1, max_battle_time: 60, post_battle_time: 1, post_round_time: 2, "
@@ -142,17 +147,9 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
         {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
          "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
-        // A few lines that stand for a hundred million values.
-        {"theme.yaml", "$ink:",
-         "$l0: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]\n$l1: [$l0..., $l0..., $l0..., $l0..., $l0..., $l0..., $l0..., $l0..., "
-         "$l0..., $l0...]\n$l2: [$l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1..., $l1...]\n"
-         "$l3: [$l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2..., $l2...]\n"
-         "$l4: [$l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3..., $l3...]\n"
-         "$l5: [$l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4..., $l4...]\n"
-         "$l6: [$l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5..., $l5...]\n"
-         "$l7: [$l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6..., $l6...]\n"
-         "ladder: { type: Template, children: $l7 }\n$ink:",
-         "theme.yaml:8: the constants, uses, patterns, groups and copies of the data make more than 256 MB here, "
+        // Nine lines that stand for a text of 268 MB.
+        {"theme.yaml", "$ink:", ladder,
+         "theme.yaml:10: the constants, uses, patterns, groups and copies of the data make more than 256 MB here, "
          "which is all that one load may make"},
         {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
          "standin/modes.yml:1733: the constants, uses, patterns, groups and copies of the data make more than 256 MB "

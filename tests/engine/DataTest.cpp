@@ -99,8 +99,10 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
 }
 
 // Each shape is a few lines that stand for far more, or nest or chain deep. Each is refused with the one line that says
-// where it passed its bound, rather than growing without end or ending the process.
+// where it passed its bound, rather than growing without end or ending the process. The budget is a small one, so
+// that the shapes stay small too.
 TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
+    constexpr std::size_t small = 1 << 20;
     // "{k}" in a line stands for its level, "{j}" for the level below; each line is written for levels 1 to `Levels`.
     const struct {
         const char* Shape;
@@ -109,21 +111,24 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
         int Levels;
         const char* Last;
         const char* Says;
+        /// The standard one, unless given.
+        std::size_t Budget = CopyBudget::StandardBytes;
     } cases[] = {
         {"a ladder of lists", "$l0: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]",
          "$l{k}: [$l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}...]",
-         8, "big: { type: Plant, Height: 1, Buds: $l8 }", "bad.yaml:8: the constants, uses, patterns"},
+         4, "big: { type: Plant, Height: 1, Buds: $l4 }", "bad.yaml:5: the constants, uses, patterns", small},
         {"a ladder of texts", "$t0: xxxxxxxxxxxxxxxx",
-         "$t{k}: \"${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}\"", 9,
-         "big: { type: Plant, Height: 1, Tint: $t9 }", "more than 256 MB here"},
+         "$t{k}: \"${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}\"", 6,
+         "big: { type: Plant, Height: 1, Tint: $t6 }", "more than 1 MB here", small},
         {"a tree of patterns", "p0: { params: { x: 1 }, type: Plant, Height: $x }",
-         "p{k}: { params: { x: 1 }, use: [p{j}, p{j}], with: { x: $x } }", 22, "big: { use: p22 }",
-         "more than 256 MB here"},
+         "p{k}: { params: { x: 1 }, use: [p{j}, p{j}], with: { x: $x } }", 12, "big: { use: p12 }",
+         "more than 1 MB here", small},
         {"a tree of groups", "g0: { type: Group, params: {}, assets: { a: { type: Plant, Height: 1 } } }",
-         "g{k}: { type: Group, params: {}, assets: { a: { use: g{j} }, b: { use: g{j} } } }", 21, "big: { use: g21 }",
-         "more than 256 MB here"},
+         "g{k}: { type: Group, params: {}, assets: { a: { use: g{j} }, b: { use: g{j} } } }", 12, "big: { use: g12 }",
+         "more than 1 MB here", small},
         {"a tree of templates", "t0: { type: Template }",
-         "t{k}: { type: Template, children: { a: { use: t{j} }, b: { use: t{j} } } }", 21, "", "more than 256 MB here"},
+         "t{k}: { type: Template, children: { a: { use: t{j} }, b: { use: t{j} } } }", 12, "", "more than 1 MB here",
+         small},
         {"a chain of constants", "$c0: 1", "$c{k}: $c{j}", 150, "big: { type: Plant, Height: $c150 }",
          "may stand inside one another at most 100 deep"},
         {"a chain of patterns", "p0: { params: { x: 1 }, type: Plant, Height: $x }",
@@ -137,7 +142,7 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
         {"nesting in a file", "big:", "{k}", 101, "", "bad.yaml:102: maps and lists nest more than 100 deep here"},
     };
     int folder = 0;
-    for (const auto& [shape, first, each, levels, last, says] : cases) {
+    for (const auto& [shape, first, each, levels, last, says, budget] : cases) {
         std::string yaml = Format("\n{}\n", first);
         for (int k = 1; k <= levels; ++k) {
             if (std::string_view(each) == "{k}")
@@ -147,7 +152,7 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
         }
         yaml += last;
         const std::clock_t start = std::clock();
-        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), yaml}});
+        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), yaml}}, budget);
         EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5) << shape;
         EXPECT_THAT(mistakes, testing::HasSubstr(says)) << shape;
         EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << shape << ": " << mistakes.substr(0, 1000);

@@ -70,7 +70,7 @@ List<DataFile> ListDataFiles(const fs::path& folder) {
 }
 
 List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, const List<DataFile>& files,
-                           bool thorough) {
+                           bool thorough, std::size_t budget) {
     auto& sources = PerRun<Sources>();
     ObjectReader reader(types, folder, thorough);
 
@@ -90,8 +90,8 @@ List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, co
     }
     ParseAll(documents, folder);
 
-    CopyBudget budget;
-    DataExpander expander(budget);
+    CopyBudget spent(budget);
+    DataExpander expander(spent);
     for (const Document& document : documents) {
         reader.Try({document.Path, 1}, [&] {
             if (document.Error)
