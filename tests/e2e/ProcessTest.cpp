@@ -124,7 +124,7 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
     for (int k = 1; k <= 8; ++k)
         ladder +=
             Format("$t{0}: \"${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}\"\n", k, k - 1);
-    ladder += "ladder: { type: Template, active: $t8 }\n$ink:";
+    ladder += "ladder: { type: Template, children: { \"${t8}\": {} } }\n$ink:";
     // A mode of two thousand rounds, each like the first, and two hundred modes like it.
     std::string likeness = "  - like: 0\n    rounds:\n      - {max_basic_units_on_field: 3, build_phase_time: 30, "
                            "pre_battle_time: 1, max_battle_time: 60, post_battle_time: 1, post_round_time: 2, "

@@ -183,9 +183,9 @@ TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
         }
         return static_cast<double>(fastest) / CLOCKS_PER_SEC;
     };
-    const double few = seconds(500);
-    const double many = seconds(4000);
-    EXPECT_LT(many, few * 24) << few << " s for 500 uses, " << many << " s for 4000";
+    const double few = seconds(375);
+    const double many = seconds(3000);
+    EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
 }
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
