@@ -40,8 +40,8 @@ void Runtime::Start() {
     _types.RunStarting.Raise();
 }
 
-List<std::string> Runtime::Load(const List<DataFile>& files, bool thorough) {
-    return LoadData(_types, Application::GetSettings().DataDir, files, thorough);
+List<std::string> Runtime::Load(const List<DataFile>& files, bool thorough, std::size_t budget) {
+    return LoadData(_types, Application::GetSettings().DataDir, files, thorough, budget);
 }
 
 Handle<GameObject> Runtime::OpenScene(std::string_view path) {

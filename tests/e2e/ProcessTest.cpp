@@ -143,10 +143,24 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
 }
 
 TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    std::string ladder = "$t0: xxxxxxxxxxxxxxxx\n";
+    for (int k = 1; k <= 8; ++k)
+        ladder +=
+            Format("$t{0}: \"${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}${{t{1}}}\"\n", k, k - 1);
+    ladder += "ladder: { type: Template, children: { \"${t8}\": {} } }\n$ink:";
+    // A mode of two thousand rounds, each like the first, and two hundred modes like it.
+    std::string likeness = "  - like: 0\n    rounds:\n      - {max_basic_units_on_field: 3, build_phase_time: 30, "
+                           "pre_battle_time: 1, max_battle_time: 60, post_battle_time: 1, post_round_time: 2, "
+                           "max_leaders_on_field: 1, can_place_leader: true, supers_enabled: true}\n";
+    for (int i = 0; i < 2000; ++i)
+        likeness += "      - {like: 0}\n";
+    for (int i = 0; i < 200; ++i)
+        likeness += "  - {like: 2}\n";
+    likeness += "  - like: 1\n    type: FANTASY_DUEL";
     const struct {
         const char* File;
         const char* From;
-        const char* To;
+        std::string To;
         const char* Says;
     } cases[] = {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
@@ -162,6 +176,13 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "standin/modes.yml:10: 'build_phase_time' may be from 1 to 3600, not -30"},
         {"standin/rewards.yml", "min_duplicates: 2, max_duplicates: 4", "min_duplicates: 9, max_duplicates: 4",
          "standin/rewards.yml:34: 'min_duplicates' may not be above 'max_duplicates'"},
+        // Nine lines that stand for a text of 268 MB.
+        {"theme.yaml", "$ink:", ladder,
+         "theme.yaml:10: the constants, uses, patterns, groups and copies of the data make more than 256 MB here, "
+         "which is all that one load may make"},
+        {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
+         "standin/modes.yml:1733: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
+         "here, which is all that one load may make"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";

@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "support/EngineTest.h"
 
 #include <ctime>
@@ -95,6 +96,96 @@ TEST_F(DataTest, EachMistakeIsReportedWithFileLineAndName) {
     for (const auto& [yaml, mistake] : cases)
         EXPECT_THAT(TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}}),
                     testing::HasSubstr(Format("/bad.yaml:{}", mistake)));
+}
+
+// Each shape is a few lines that stand for far more, or nest or chain deep. Each is refused with the one line that says
+// where it passed its bound, rather than growing without end or ending the process. The budget is a small one, so
+// that the shapes stay small too.
+TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
+    constexpr std::size_t small = 1 << 20;
+    // "{k}" in a line stands for its level, "{j}" for the level below; each line is written for levels 1 to `Levels`.
+    const struct {
+        const char* Shape;
+        const char* First;
+        const char* Each;
+        int Levels;
+        const char* Last;
+        const char* Says;
+        /// The standard one, unless given.
+        std::size_t Budget = CopyBudget::StandardBytes;
+    } cases[] = {
+        {"a ladder of lists", "$l0: [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]",
+         "$l{k}: [$l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}..., $l{j}...]",
+         4, "big: { type: Plant, Height: 1, Buds: $l4 }", "bad.yaml:5: the constants, uses, patterns", small},
+        {"a ladder of texts", "$t0: xxxxxxxxxxxxxxxx",
+         "$t{k}: \"${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}${t{j}}\"", 6,
+         "big: { type: Plant, Height: 1, Tint: $t6 }", "more than 1 MB here", small},
+        {"a tree of patterns", "p0: { params: { x: 1 }, type: Plant, Height: $x }",
+         "p{k}: { params: { x: 1 }, use: [p{j}, p{j}], with: { x: $x } }", 12, "big: { use: p12 }",
+         "more than 1 MB here", small},
+        {"a tree of groups", "g0: { type: Group, params: {}, assets: { a: { type: Plant, Height: 1 } } }",
+         "g{k}: { type: Group, params: {}, assets: { a: { use: g{j} }, b: { use: g{j} } } }", 12, "big: { use: g12 }",
+         "more than 1 MB here", small},
+        {"a tree of templates", "t0: { type: Template }",
+         "t{k}: { type: Template, children: { a: { use: t{j} }, b: { use: t{j} } } }", 12, "", "more than 1 MB here",
+         small},
+        {"a chain of constants", "$c0: 1", "$c{k}: $c{j}", 150, "big: { type: Plant, Height: $c150 }",
+         "may stand inside one another at most 100 deep"},
+        {"a chain of patterns", "p0: { params: { x: 1 }, type: Plant, Height: $x }",
+         "p{k}: { params: { x: 1 }, use: p{j}, with: { x: $x } }", 150, "big: { use: p150 }", "at most 100 deep"},
+        {"patterns nested in maps", "p0: { params: {}, type: Template }",
+         "p{k}: { params: {}, type: Template, children: { a: { children: { a: { children: { a: { use: p{j} } } } } } } "
+         "}",
+         80, "big: { use: p80 }", "an entry may nest at most 200 deep"},
+        {"templates nested in maps", "t0: { type: Template }",
+         "t{k}: { type: Template, children: { a: { use: t{j} } } }", 150, "", "an entry may nest at most 200 deep"},
+        {"nesting in a file", "big:", "{k}", 101, "", "bad.yaml:102: maps and lists nest more than 100 deep here"},
+    };
+    int folder = 0;
+    for (const auto& [shape, first, each, levels, last, says, budget] : cases) {
+        std::string yaml = Format("\n{}\n", first);
+        for (int k = 1; k <= levels; ++k) {
+            if (std::string_view(each) == "{k}")
+                yaml += Format("{:{}}a:\n", "", k); // One key more deeply indented on each line.
+            else
+                yaml += Strings::Replace(Strings::Replace(each, "{j}", ToText(k - 1)), "{k}", ToText(k)) + "\n";
+        }
+        yaml += last;
+        const std::clock_t start = std::clock();
+        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), yaml}}, budget);
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5) << shape;
+        EXPECT_THAT(mistakes, testing::HasSubstr(says)) << shape;
+        EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << shape << ": " << mistakes.substr(0, 1000);
+    }
+}
+
+TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
+    EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
+              "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");
+    std::string copies = "\nbase: { type: Plant, Height: 1, Neighbours: [{}] }\n";
+    for (int i = 0; i < 50; ++i)
+        copies += Format("copy{}: {{ use: base }}\n", i);
+    EXPECT_EQ(TryLoad({{"copies/bad.yaml", copies}}), "copies/bad.yaml:2: Plant needs 'Height' in 'copies/base.2'");
+}
+
+// Eight times the entries may take at most twenty-four times as long: each is written out once, and its users copy it.
+TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
+    int run = 0;
+    const auto seconds = [&](int length) {
+        std::string yaml = "u0: { type: Plant, Height: 1, Buds: [{}, {}, {}] }\n";
+        for (int i = 1; i < length; ++i)
+            yaml += Format("u{}: {{ use: u{}, Height: {} }}\n", i, i - 1, i);
+        std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::clock_t start = std::clock();
+            EXPECT_EQ(TryLoad({{Format("chain{}/uses.yaml", ++run), yaml}}), "");
+            fastest = std::min(fastest, std::clock() - start);
+        }
+        return static_cast<double>(fastest) / CLOCKS_PER_SEC;
+    };
+    const double few = seconds(375);
+    const double many = seconds(3000);
+    EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
 }
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one

@@ -14,8 +14,8 @@ void EngineTest::Load(const std::string& yaml) {
         throw Exception(mistakes);
 }
 
-std::string EngineTest::TryLoad(const List<DataFile>& files) {
-    return Strings::Join(Runtime.Load(files, true), "\n");
+std::string EngineTest::TryLoad(const List<DataFile>& files, std::size_t budget) {
+    return Strings::Join(Runtime.Load(files, true, budget), "\n");
 }
 
 Handle<GameObject> EngineTest::Open(const std::string& yaml) {

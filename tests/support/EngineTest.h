@@ -22,7 +22,7 @@ protected:
     void Load(const std::string& yaml);
 
     /// Returns the mistakes instead, one to a line.
-    std::string TryLoad(const List<DataFile>& files);
+    std::string TryLoad(const List<DataFile>& files, std::size_t budget = CopyBudget::StandardBytes);
 
     /// Loads YAML and instantiates its template "scene".
     Handle<GameObject> Open(const std::string& yaml);

@@ -22,7 +22,7 @@ void BoundCall::ReadData(const DataNode& node, DataReader& reader) {
         }
     }
     if (!_method)
-        node.Fail("'{}' has no method {}", named, call);
+        throw DataError(node.Location, Format("'{}' has no method {}", named, call), Format("no method {}", call));
 
     if (const DataNode* argument = node.Find("With")) {
         if (!_method->ReadArgument)

@@ -1,6 +1,7 @@
 #include "engine/assets/DataExpander.h"
 
 #include "base/ScopeExit.h"
+#include "base/Strings.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -58,11 +59,79 @@ void DataExpander::ExpandDefinition(const DataNode& entry, std::deque<Entry>& as
 
 template <class Action>
 std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, const DataNode& user, Action expand) {
-    if (std::ranges::count(_entered, &definition))
-        user.Fail("'{}' contains itself", definition.Key);
+    if (const auto again = std::ranges::find(_entered, &definition); again != _entered.end()) {
+        // However a cycle is come upon, it is told in the same words, from the member written first, so it is told
+        // once.
+        std::vector<const DataNode*> members(again, _entered.end());
+        std::ranges::rotate(members, std::ranges::min_element(members, {}, [](const DataNode* member) {
+                                return std::pair(std::string_view(*member->Location.File), member->Location.Line);
+                            }));
+        std::vector<std::string> others;
+        for (const DataNode* member : std::span(members).subspan(1))
+            others.push_back(Format("'{}'", member->Key));
+        if (others.empty())
+            members[0]->Fail("'{}' contains itself", members[0]->Key);
+        members[0]->Fail("'{}' contains itself, through {}", members[0]->Key, Strings::Join(others, ", "));
+    }
+    if (_entered.size() >= MostEntered)
+        Stop(user, Format("'{}' is too deep: entries, constants and patterns may stand inside one another at most {} "
+                          "deep",
+                          definition.Key, MostEntered));
     _entered.push_back(&definition);
     const ScopeExit leave([&] { _entered.pop_back(); });
     return expand();
+}
+
+const DataNode& DataExpander::Resolve(const DataNode& definition, const DataNode& user, bool isEntered) {
+    if (const auto found = _resolved.find(&definition); found != _resolved.end()) {
+        if (found->second.Error)
+            std::rethrow_exception(found->second.Error);
+        return found->second.Node;
+    }
+    const auto expand = [&] {
+        return definition.Key.starts_with('$') ? Expand(definition, {}) : ExpandMap(definition, {});
+    };
+    Resolved resolved;
+    try {
+        resolved.Node = isEntered ? expand() : Enter(definition, user, expand);
+    } catch (...) { // A broken definition is as broken for its next user.
+        resolved.Error = std::current_exception();
+    }
+    const Resolved& stored = _resolved.emplace(&definition, std::move(resolved)).first->second;
+    if (stored.Error)
+        std::rethrow_exception(stored.Error);
+    return stored.Node;
+}
+
+DataNode DataExpander::Copy(const DataNode& made, const DataNode& user) {
+    const DataSize size = MeasureData(made);
+    Spend(size.Bytes, user);
+    CheckDepth(size.Depth, user);
+    return made;
+}
+
+DataNode&& DataExpander::Checked(DataNode&& made, const DataNode& where) {
+    CheckDepth(MeasureData(made).Depth, where);
+    return std::move(made);
+}
+
+void DataExpander::CheckDepth(int depth, const DataNode& where) {
+    if (depth > MostDepth)
+        Stop(where, Format("'{}' is too deep: written out, an entry may nest at most {} deep", where.Key, MostDepth));
+}
+
+void DataExpander::Spend(std::size_t bytes, const DataNode& where) {
+    if (!_budget.Spend(bytes))
+        Stop(where, _budget.Refusal());
+}
+
+void DataExpander::Stop(const DataNode& where, const std::string& mistake) {
+    _isStopped = true;
+    where.Fail("{}", mistake);
+}
+
+std::string DataExpander::KeyOf(const DataNode& node, const Context& context) {
+    return node.Key.find("${") == std::string::npos ? node.Key : Interpolate(node.Key, node, context).Scalar;
 }
 
 void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, const Context& context,
@@ -71,7 +140,12 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
     const DataNode name = use ? Expand(*use, context) : DataNode();
     const DataNode* group = name.IsScalar() ? &Lookup(name.Scalar, name) : nullptr;
     if (!group || !IsGroup(*group)) {
-        if (DataNode node = Expand(entry, context); !node.IsNone())
+        // An entry of its own is written out once, however many others use it too.
+        const bool isAlone = !context.Arguments && !context.Scope && entry.IsMap();
+        DataNode node = isAlone ? Copy(Resolve(entry, entry, true), entry) : Checked(Expand(entry, context), entry);
+        if (isAlone)
+            node.Key = KeyOf(entry, context);
+        if (!node.IsNone())
             assets.push_back({path, std::move(node)});
         return;
     }
@@ -89,6 +163,10 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
 }
 
 DataNode DataExpander::Expand(const DataNode& node, const Context& context) {
+    Spend(CopyBudget::PerValue + node.Key.size(), node);
+    // What is written out nests at least as deep as this goes, so the stack stays within the bound of both.
+    CheckDepth(++_depth, node);
+    const ScopeExit leave([&] { --_depth; });
     DataNode result;
     if (IsPlaceholder(node)) {
         result = ValueOf(std::string_view(node.Scalar).substr(1), node, context);
@@ -101,14 +179,17 @@ DataNode DataExpander::Expand(const DataNode& node, const Context& context) {
         result.Children.reserve(node.Children.size());
         for (const DataNode& item : node.Children) {
             if (IsPlaceholder(item) && item.Scalar.ends_with("...")) {
-                const DataNode items = ValueOf(item.Scalar.substr(1, item.Scalar.size() - 4), item, context);
-                std::ranges::copy(items.OneOrMany(), std::back_inserter(result.Children));
+                DataNode items = ValueOf(item.Scalar.substr(1, item.Scalar.size() - 4), item, context);
+                if (items.IsList())
+                    std::ranges::move(items.Children, std::back_inserter(result.Children));
+                else if (!items.IsNone())
+                    result.Children.push_back(std::move(items));
             } else {
                 result.Children.push_back(Expand(item, context));
             }
         }
     }
-    result.Key = node.Key.find("${") == std::string::npos ? node.Key : Interpolate(node.Key, node, context).Scalar;
+    result.Key = KeyOf(node, context);
     return result;
 }
 
@@ -128,13 +209,17 @@ DataNode DataExpander::ExpandMap(const DataNode& node, const Context& context) {
     DataNode result{.Kind = Kinds::Map, .Location = own.Location, .Scope = own.Scope};
     std::vector<const DataNode*> definitions;
     DataNode bases = Expand(*use, context);
-    for (const DataNode& base : bases.OneOrMany()) {
+    for (DataNode& base : bases.IsList() ? std::span(bases.Children) : std::span(&bases, 1)) {
         if (base.IsMap()) {
-            Merge(result, base);
+            Merge(result, std::move(base));
         } else if (!base.IsNone()) {
             const DataNode& definition = *definitions.emplace_back(&Lookup(base.Text(), base));
+            if (!definition.Find("params")) {
+                Merge(result, Copy(Resolve(definition, node), node));
+                continue;
+            }
             const BoundArguments arguments = BindArguments(definition, node, context);
-            Merge(result, Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }));
+            Merge(result, Checked(Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }), node));
         }
     }
     CheckArguments(node, definitions);
@@ -143,6 +228,7 @@ DataNode DataExpander::ExpandMap(const DataNode& node, const Context& context) {
 }
 
 DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node, const Context& context) {
+    Spend(text.size(), node);
     DataNode result{.Kind = Kinds::Scalar,
                     .IsQuoted = node.IsQuoted,
                     .Location = node.Location,
@@ -155,7 +241,9 @@ DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node
         const DataNode value = ValueOf(text.substr(open + 2, close - open - 2), node, context);
         if (open == 0) // A name that starts with an argument is looked up where the argument was written.
             result.Scope = value.Scope;
-        result.Scalar.append(text, done, open - done).append(value.Text());
+        const std::string& piece = value.Text();
+        Spend(piece.size(), node);
+        result.Scalar.append(text, done, open - done).append(piece);
         done = close + 1;
     }
     result.Scalar.append(text, done);
@@ -164,10 +252,9 @@ DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node
 
 DataNode DataExpander::ValueOf(std::string_view name, const DataNode& node, const Context& context) {
     if (const DataNode* argument = context.Arguments ? context.Arguments->Find(name) : nullptr)
-        return *argument;
+        return Copy(*argument, node);
     const auto nameStart = name.rfind('/') + 1;
-    const DataNode& constant = Lookup(std::string(name).insert(nameStart, "$"), node);
-    return Enter(constant, node, [&] { return Expand(constant, {}); });
+    return Copy(Resolve(Lookup(std::string(name).insert(nameStart, "$"), node), node), node);
 }
 
 void DataExpander::BoundArguments::Add(DataNode value) {

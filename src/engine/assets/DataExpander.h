@@ -1,14 +1,22 @@
 #pragma once
 
+#include "base/CopyBudget.h"
 #include "engine/assets/DataNode.h"
 
 #include <deque>
 #include <unordered_map>
 
 /// Turns the entries of the data files into plain trees: `$constants`, parameters and `use` are written out, and a
-/// group becomes its members. See docs/data.md.
+/// group becomes its members. What it makes spends from the load's budget. See docs/data.md.
 class DataExpander {
 public:
+    /// How many entries, constants and patterns may stand inside one another while one is written out.
+    static constexpr int MostEntered = 100;
+    /// How deep an entry may nest once it is written out.
+    static constexpr int MostDepth = 200;
+
+    explicit DataExpander(CopyBudget& budget) : _budget(budget) {}
+
     struct Entry {
         std::string Path;
         DataNode Node;
@@ -19,6 +27,9 @@ public:
 
     /// Appends the assets that a defined entry stands for: none for a constant or a pattern.
     void ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets);
+
+    /// True once data went past a bound: the load stops there, with that one mistake.
+    bool IsStopped() const { return _isStopped; }
 
 private:
     /// The values of a pattern's parameters, in their order.
@@ -47,11 +58,32 @@ private:
     void CheckArguments(const DataNode& user, std::span<const DataNode* const> definitions) const;
     const DataNode& Lookup(std::string_view name, const DataNode& from) const;
 
-    /// Runs `expand`, unless `definition` is being expanded already.
+    /// Runs `expand`, unless `definition` is being expanded already or too many are.
     template <class Action>
     std::invoke_result_t<Action> Enter(const DataNode& definition, const DataNode& user, Action expand);
 
+    /// What a definition that takes no arguments comes to: it is written out once, and each use copies it.
+    const DataNode& Resolve(const DataNode& definition, const DataNode& user, bool isEntered = false);
+    /// A copy of what was made already, paid for at `user`.
+    DataNode Copy(const DataNode& made, const DataNode& user);
+    /// Refuses what nests too deep, at `where`.
+    DataNode&& Checked(DataNode&& made, const DataNode& where);
+    void CheckDepth(int depth, const DataNode& where);
+    void Spend(std::size_t bytes, const DataNode& where);
+    [[noreturn]] void Stop(const DataNode& where, const std::string& mistake);
+    std::string KeyOf(const DataNode& node, const Context& context);
+
+    struct Resolved {
+        DataNode Node;
+        std::exception_ptr Error;
+    };
+
+    CopyBudget& _budget;
     std::unordered_map<std::string, const DataNode*> _definitions;
+    std::unordered_map<const DataNode*, Resolved> _resolved;
     std::vector<const DataNode*> _entered;
     std::deque<DataScope> _groupScopes;
+    bool _isStopped = false;
+    /// How many expansions are under way, one inside the other.
+    int _depth = 0;
 };

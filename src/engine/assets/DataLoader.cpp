@@ -70,7 +70,7 @@ List<DataFile> ListDataFiles(const fs::path& folder) {
 }
 
 List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, const List<DataFile>& files,
-                           bool thorough) {
+                           bool thorough, std::size_t budget) {
     auto& sources = PerRun<Sources>();
     ObjectReader reader(types, folder, thorough);
 
@@ -90,7 +90,8 @@ List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, co
     }
     ParseAll(documents, folder);
 
-    DataExpander expander;
+    CopyBudget spent(budget);
+    DataExpander expander(spent);
     for (const Document& document : documents) {
         reader.Try({document.Path, 1}, [&] {
             if (document.Error)
@@ -103,9 +104,13 @@ List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, co
         return reader.Mistakes();
 
     std::deque<DataExpander::Entry> entries;
-    for (const Document& document : documents)
-        for (const DataNode& entry : document.Root.Entries())
+    for (const Document& document : documents) {
+        for (const DataNode& entry : document.Root.Entries()) {
             reader.Try(entry.Location, [&] { expander.ExpandDefinition(entry, entries); });
+            if (expander.IsStopped()) // What went past a bound is the one mistake to tell.
+                return reader.Mistakes();
+        }
+    }
 
     for (const DataExpander::Entry& entry : entries)
         reader.Create(entry.Path, entry.Node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CopyBudget.h"
 #include "base/List.h"
 
 #include <filesystem>
@@ -19,6 +20,7 @@ struct DataFile {
 List<DataFile> ListDataFiles(const std::filesystem::path& folder);
 
 /// Makes the assets and templates of the files, adds them to `Assets` and checks them. Returns every mistake found,
-/// each as "file:line: what". `thorough` also runs the slow checks.
+/// each as "file:line: what". `thorough` also runs the slow checks. What expansion makes spends from one budget of
+/// `budget` bytes.
 List<std::string> LoadData(const TypeRegistry& types, const std::filesystem::path& folder, const List<DataFile>& files,
-                           bool thorough);
+                           bool thorough, std::size_t budget = CopyBudget::StandardBytes);

@@ -15,5 +15,10 @@ struct DataLocation {
 
 /// A mistake in data. Its message starts with the file and the line.
 struct DataError : Exception {
-    DataError(const DataLocation& where, const std::string& message);
+    /// `general` is the message without what names one copy, if it has that: the same mistake in another copy of
+    /// what data says once is not told again.
+    DataError(const DataLocation& where, const std::string& message, const std::string& general = {});
+
+    /// Empty, or the place and `general`.
+    std::string Same;
 };

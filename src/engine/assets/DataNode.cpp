@@ -1,13 +1,15 @@
 #include "engine/assets/DataNode.h"
 
+#include "base/CopyBudget.h"
+
 #include <algorithm>
 
 std::string DataLocation::ToString() const {
     return File ? Format("{}:{}", *File, Line) : "(made in code)";
 }
 
-DataError::DataError(const DataLocation& where, const std::string& message)
-    : Exception(Format("{}: {}", where, message)) {}
+DataError::DataError(const DataLocation& where, const std::string& message, const std::string& general)
+    : Exception(Format("{}: {}", where, message)), Same(general.empty() ? "" : Format("{}: {}", where, general)) {}
 
 std::string DataScope::PathOf(std::string_view name) const {
     return Folder.empty() ? std::string(name) : std::string(Folder).append("/").append(name);
@@ -56,4 +58,18 @@ const DataNode& DataNode::At(std::string_view key) const {
     if (!entry)
         Fail("'{}' is missing{}", key, Key.empty() ? "" : " in '" + Key + "'");
     return *entry;
+}
+
+DataSize MeasureData(const DataNode& node) {
+    DataSize size;
+    std::vector<std::pair<const DataNode*, int>> open{{&node, 1}};
+    while (!open.empty()) {
+        const auto [next, depth] = open.back();
+        open.pop_back();
+        size.Bytes += CopyBudget::PerValue + next->Key.size() + next->Scalar.size();
+        size.Depth = std::max(size.Depth, depth);
+        for (const DataNode& child : next->Children)
+            open.emplace_back(&child, depth + 1);
+    }
+    return size;
 }

@@ -50,5 +50,17 @@ struct DataNode {
     const DataScope* Scope = nullptr;
 };
 
+/// What a tree takes as a `CopyBudget` counts it, and how deep it nests: a lone value is 1 deep.
+struct DataSize {
+    std::size_t Bytes = 0;
+    int Depth = 0;
+};
+
+/// Walks the tree without recursion, so that any depth can be measured.
+DataSize MeasureData(const DataNode& node);
+
+/// How deep a data file may nest its maps and lists; see docs/data.md.
+inline constexpr int MostDataNesting = 100;
+
 /// Parses one YAML document. `file` must outlive the result. Safe on any thread.
 DataNode ParseYaml(const std::string& text, const std::string* file, const DataScope* scope = nullptr);

@@ -158,7 +158,8 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
     for (const TypeInfo* level = &type; level; level = level->Base)
         for (const FieldInfo& field : level->Fields)
             if (field.IsRequired && !node.Find(field.Name))
-                Note(Format("{}: {} needs '{}' in '{}'", node.Location, type.Name, field.Name, *_current));
+                Note(Format("{}: {} needs '{}' in '{}'", node.Location, type.Name, field.Name, *_current),
+                     Format("{}: {} needs '{}'", node.Location, type.Name, field.Name));
 }
 
 Object& ObjectReader::Resolve(const DataNode& reference) {
@@ -176,7 +177,9 @@ Object& ObjectReader::Resolve(const DataNode& reference) {
     Transform* found =
         name == "^" ? &component->GetTransform() : FindNearest(component->GetTransform(), name.substr(1));
     if (!found)
-        reference.Fail("there is no object '{}' near '{}'", name.substr(1), component->GetGameObject());
+        throw DataError(reference.Location,
+                        Format("there is no object '{}' near '{}'", name.substr(1), component->GetGameObject()),
+                        Format("there is no object '{}'", name.substr(1)));
     return found->GetGameObject();
 }
 
@@ -233,17 +236,19 @@ void ObjectReader::Try(const DataLocation& where, const std::function<void()>& s
     try {
         step();
     } catch (const DataError& error) {
-        Note(error.what());
+        Note(error.what(), error.Same);
     } catch (const std::exception& error) {
         Note(Format("{}: {}", where, error.what()));
     }
 }
 
 void ObjectReader::Report(const std::string& message) {
-    Note(Format("{}: {} [{}]", _current->Location(), message, *_current));
+    Note(Format("{}: {} [{}]", _current->Location(), message, *_current),
+         Format("{}: {}", _current->Location(), message));
 }
 
-void ObjectReader::Note(const std::string& mistake) {
-    if (_noted.insert(mistake).second) // A pattern's mistake comes up at every use.
+void ObjectReader::Note(const std::string& mistake, const std::string& same) {
+    // A mistake in what others use comes up in every copy, each with its own name: it is told for the first.
+    if (_noted.insert(same.empty() ? mistake : same).second)
         _mistakes.push_back(mistake);
 }

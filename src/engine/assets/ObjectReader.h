@@ -47,7 +47,8 @@ private:
     void Publish(const std::string& path, Object& object);
     void Read(Made& made);
     void Report(const std::string& message) override;
-    void Note(const std::string& mistake);
+    /// Tells a mistake unless one with the same `same`, or the same text when that is empty, was told.
+    void Note(const std::string& mistake, const std::string& same = {});
 
     const TypeRegistry& _types;
     std::filesystem::path _folder;

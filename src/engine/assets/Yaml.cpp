@@ -43,11 +43,11 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
                          YAML::EmitterStyle::value) override {
-        Open(Add(mark, DataNode::Kinds::List));
+        Open(mark, DataNode::Kinds::List);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        Open(Add(mark, DataNode::Kinds::Map));
+        Open(mark, DataNode::Kinds::Map);
     }
 
     void OnSequenceEnd() override { Close(); }
@@ -59,8 +59,10 @@ private:
     DataLocation At(const YAML::Mark& mark) const { return {_file, mark.line + 1}; }
     bool ExpectsKey() const { return !_open.empty() && _open.back()->IsMap() && !_key; }
 
-    void Open(DataNode& node) {
-        _open.push_back(&node);
+    void Open(const YAML::Mark& mark, DataNode::Kinds kind) {
+        if (_open.size() >= MostDataNesting)
+            throw DataError(At(mark), Format("maps and lists nest more than {} deep here", MostDataNesting));
+        _open.push_back(&Add(mark, kind));
         _lines.emplace_back();
     }
 

@@ -25,7 +25,8 @@ public:
         if (!_sections.contains(name)) {
             const auto value = std::make_shared<T>();
             const DataNode* saved = _loaded.Find(name);
-            ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value);
+            CopyBudget budget;
+            ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value, budget);
             _sections[name] = {value, [value](std::string& out) { WriteData(*value, out); }};
         }
         return *static_cast<T*>(_sections[name].Value.get());

@@ -79,8 +79,9 @@ Content::Content(const DataNode& all) {
 }
 
 void Content::Load(const DataNode& all) {
-    List<std::string_view> known = ReadFields<NumberCheck::Ranges>(all, Meta);
-    for (const std::string_view name : ReadFields<NumberCheck::Ranges>(all, *this))
+    CopyBudget budget;
+    List<std::string_view> known = ReadFields<NumberCheck::Ranges>(all, Meta, budget);
+    for (const std::string_view name : ReadFields<NumberCheck::Ranges>(all, *this, budget))
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 

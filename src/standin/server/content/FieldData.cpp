@@ -4,7 +4,7 @@
 
 namespace Standin {
 
-DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier) {
+DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier, CopyBudget& budget) {
     const DataNode* like = item.IsMap() ? item.Find("like") : nullptr;
     if (!like)
         return item;
@@ -17,9 +17,13 @@ DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier) {
     std::unordered_set<std::string_view> own;
     for (const DataNode& entry : item.Children)
         own.insert(entry.Key);
-    for (const DataNode& entry : earlier[index].Entries())
-        if (!own.contains(entry.Key))
-            whole.Children.push_back(entry);
+    for (const DataNode& entry : earlier[index].Entries()) {
+        if (own.contains(entry.Key))
+            continue;
+        if (!budget.Spend(MeasureData(entry).Bytes))
+            like->Fail("{}", budget.Refusal());
+        whole.Children.push_back(entry);
+    }
     return whole;
 }
 

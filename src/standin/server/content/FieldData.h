@@ -3,6 +3,7 @@
 // Reads and writes, as YAML and by field name, whatever is declared with WIRE_FIELD: the protocol's records, and the
 // server's own structs, whose members may also be plain texts, ids, lists and structs.
 
+#include "base/CopyBudget.h"
 #include "base/Strings.h"
 #include "engine/assets/DataNode.h"
 #include "protocol/Fields.h"
@@ -14,8 +15,8 @@ namespace Standin {
 template <class T>
 concept IsId = std::is_base_of_v<Protocol::Identifier<T, decltype(T::value)>, T>;
 
-/// A list's item, completed from the earlier item that its key `like` names.
-DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier);
+/// A list's item, completed from the earlier item that its key `like` names. What it copies spends from `budget`.
+DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier, CopyBudget& budget);
 
 /// Adds the text to `out` in double quotes, with its quotes, backslashes and control characters escaped.
 void AppendQuoted(std::string_view text, std::string& out);
@@ -25,26 +26,26 @@ void AppendQuoted(std::string_view text, std::string& out);
 enum class NumberCheck { None, Ranges };
 
 template <NumberCheck Check = NumberCheck::None, class T>
-void ReadData(const DataNode& node, T& value);
+void ReadData(const DataNode& node, T& value, CopyBudget& budget);
 
 template <class T>
 void CheckNumbers(const DataNode& map, const T& record);
 
 /// Reads the fields that a map names; the rest become zero or empty. Returns the names of all fields.
 template <NumberCheck Check = NumberCheck::None, class T>
-List<std::string_view> ReadFields(const DataNode& map, T& record) {
+List<std::string_view> ReadFields(const DataNode& map, T& record, CopyBudget& budget) {
     List<std::string_view> names;
     Protocol::ForEachField(record, [&]<class Member>(Protocol::FieldInfo field, Member& member) {
         names.push_back(field.Name);
         if (const DataNode* given = map.Find(field.Name)) {
-            ReadData<Check>(*given, member);
+            ReadData<Check>(*given, member, budget);
         } else if constexpr (Protocol::IsRequired<Member>) {
             map.Fail("'{}' is missing", field.Name);
         } else if constexpr (Protocol::SharedList<Member>) {
             member = MakeRef<typename Member::Target>();
         } else if constexpr (IsRef<Member>) {
             if (!field.IsOptional)
-                ReadData<Check>(DataNode{.Kind = DataNode::Kinds::Map, .Location = map.Location}, member);
+                ReadData<Check>(DataNode{.Kind = DataNode::Kinds::Map, .Location = map.Location}, member, budget);
         }
     });
     if constexpr (Check == NumberCheck::Ranges)
@@ -92,7 +93,7 @@ void RefuseUnknownKeys(const DataNode& map, const List<std::string_view>& known)
 
 /// Throws a `DataError` at the first mistake.
 template <NumberCheck Check, class T>
-void ReadData(const DataNode& node, T& value) {
+void ReadData(const DataNode& node, T& value, CopyBudget& budget) {
     const auto expect = [&](const auto& parsed) {
         if (!parsed)
             node.Fail("'{}' is no {}", node.Text(), TypeName(typeid(T)));
@@ -108,20 +109,20 @@ void ReadData(const DataNode& node, T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = node.Text();
     } else if constexpr (IsId<T>) {
-        ReadData<Check>(node, value.value);
+        ReadData<Check>(node, value.value, budget);
     } else if constexpr (Protocol::IsOptional<T> || Protocol::IsRequired<T>) {
         typename T::value_type held{};
-        ReadData<Check>(node, held);
+        ReadData<Check>(node, held, budget);
         value = std::move(held);
     } else if constexpr (IsRef<T>) {
         value = MakeRef<typename T::Target>();
-        ReadData<Check>(node, *value);
+        ReadData<Check>(node, *value, budget);
     } else if constexpr (IsList<T>) {
         std::vector<DataNode> items;
         for (const DataNode& item : node.Items())
-            ReadData<Check>(items.emplace_back(WithLikeness(item, items)), value.emplace_back());
+            ReadData<Check>(items.emplace_back(WithLikeness(item, items, budget)), value.emplace_back(), budget);
     } else {
-        RefuseUnknownKeys(node, ReadFields<Check>(node, value));
+        RefuseUnknownKeys(node, ReadFields<Check>(node, value, budget));
     }
 }
 
