@@ -1,8 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/os/Folders.h"
 #include "engine/text/Localization.h"
+#include "protocol/messages/Challenges.h"
+#include "protocol/messages/Cheats.h"
 #include "protocol/messages/Profile.h"
 #include "protocol/messages/Rewards.h"
+#include "protocol/messages/Teams.h"
 #include "standin/server/Profile.h"
 #include "standin/server/content/Content.h"
 #include "standin/server/match/Battle.h"
@@ -73,7 +76,96 @@ public:
                infusion.units_required_for_t3 == copies;
     }
 
+    /// Whether the reward is that much gold and those melons, and nothing else, as the text names the melons.
+    static bool Pays(const RewardContent& reward, int gold, const List<std::string>& melons) {
+        List<std::string> named;
+        if (reward.lootboxes)
+            for (const LootboxMetaId melon : *reward.lootboxes)
+                named.push_back(Engine::StringTable::Find("Melons")->Text(
+                    Strings::Replace(Strings::ToLower(EnumName(melon)), "_", "-")));
+        const auto none = [](const auto& list) { return !list || list->empty(); };
+        return reward.gold == gold && named == melons && reward.seeds == 0 && none(reward.units) &&
+               none(reward.avatars) && none(reward.titles) && none(reward.banners) && none(reward.unit_cosmetics);
+    }
+
+    const TeamsSettings& TeamRules() const { return *Data.Meta.teams_settings; }
+
+    const ChallengesSettings& ChallengeRules() const { return *Data.Meta.challenges_settings; }
+
     int Gold() { return Server().Player().Profile().gold; }
+
+    /// The hit points on the unit's card, at the level of the new player's copies, which the tutorial deals.
+    int DealtHp(UnitBase base) {
+        const int level = Standin::LevelOf(*Server().Player().Profile().FindCard(base));
+        return level > 0 ? Data.FindUnit(base, level)->Meta->base_hp : 0;
+    }
+
+    int Seeds() { return Server().Player().Profile().seeds; }
+
+    void AddCrowns(int crowns) {
+        Send(C2SCheatAddCrowns{.delta = crowns});
+        Advance(1.5);
+    }
+
+    /// Claims the gift of that day, and tells what it brought in gold and seeds.
+    std::pair<int, int> ClaimGift(int day) {
+        const int gold = Gold();
+        const int seeds = Seeds();
+        Send(C2SDailyRewardsClaim{.id = DailyRewardId(day)});
+        return {Gold() - gold, Seeds() - seeds};
+    }
+
+    /// After days away the next gift is still the next one, and the eighth is the first again.
+    bool GiftsWaitAndTheWeekStartsOver() {
+        const auto& gifts = *Data.Meta.daily_rewards;
+        const auto gives = [&](int day, std::pair<int, int> got) {
+            return got == std::pair(gifts[day]->gold, gifts[day]->seeds) && (got.first > 0 || got.second > 0);
+        };
+        AddCrowns(CrownsFor(TrophyRoadItemType::UNLOCK_DAILY_REWARDS));
+        bool holds = gives(0, ClaimGift(0));
+        Stop();
+        TestClock.Advance(3 * 86400);
+        StartAtMenu();
+        holds &= gives(1, ClaimGift(1));
+        for (int day = 2; day < gifts.Count(); ++day) {
+            Send(C2SCheatDailyRewardsNext{});
+            ClaimGift(day);
+        }
+        Send(C2SCheatDailyRewardsNext{});
+        Advance(1.5);
+        return holds && gives(0, ClaimGift(0));
+    }
+
+    /// Joining pays, and the team holds through the contest and its day of rest, until the next week begins.
+    bool ATeamIsPickedEachWeek() {
+        AddCrowns(CrownsFor(TrophyRoadItemType::UNLOCK_TEAMS));
+        const int gold = Gold();
+        Send(C2SJoinTeam{.team = Team::RED});
+        const bool paid = Gold() == gold + TeamRules().join_reward_red->gold;
+        const auto teamAfter = [&](double days) {
+            Stop();
+            TestClock.Advance(days * 86400);
+            StartAtMenu();
+            Advance(1.5);
+            return Server().Player().Profile().team;
+        };
+        return paid && teamAfter(6.5) == Team::RED && teamAfter(0.5) == Team::NO_TEAM;
+    }
+
+    /// A challenge that is done stays through a new deal, until it is claimed.
+    bool ADoneChallengeWaitsForItsClaim() {
+        AddCrowns(CrownsFor(TrophyRoadItemType::UNLOCK_CHALLENGES));
+        Send(C2SCheatCompleteChallenges{});
+        Send(C2SCheatRollChallenges{});
+        Advance(1.5);
+        const int gold = Gold();
+        Send(C2SClaimChallenge{.challenge = ChallengeInstanceId(1)});
+        const ChallengeMeta& first = **std::ranges::find_if(*Data.Meta.challenges, [&](const Ref<ChallengeMeta>& meta) {
+            return meta->difficulty == ChallengeDifficulty::EASY &&
+                   ChallengeRules().daily_challenges->Contains(meta->id);
+        });
+        return first.reward->gold > 0 && Gold() == gold + first.reward->gold;
+    }
 
     bool APromoCodeWorksOnce() {
         const auto redeem = [&] { Send(C2SActivatePromocode{.promocode = PromocodeId("WELCOME")}); };
@@ -350,6 +442,59 @@ const Fact Facts[] = {
          return difficulties == 3 && t.CrownsFor(TrophyRoadItemType::UNLOCK_BOSSES) == 90 &&
                 t.Data.Meta.boss_settings->boss_update_interval_seconds == 86400 && t.Kind(ANGRY_STUMP_BOSS_4).rage > 0;
      }},
+    // Daily gifts, challenges and teams.
+    {"Help/daily-text",
+     R"(From 30 crowns.*seven in a row.*seventh is a Golden Melon.*next gift simply waits.*After the seventh, the week starts over)",
+     [](FactsTest& t) {
+         const auto& gifts = *t.Data.Meta.daily_rewards;
+         return t.CrownsFor(TrophyRoadItemType::UNLOCK_DAILY_REWARDS) == 30 && gifts.Count() == 7 &&
+                FactsTest::Pays(*gifts.back(), 0, {"Golden Melon"}) && t.GiftsWaitAndTheWeekStartsOver();
+     }},
+    {"Help/three-challenges", R"(Three at a time)",
+     [](FactsTest& t) { return t.ChallengeRules().n_challenges_at_a_time == 3; }},
+    {"Help/three-challenges-text",
+     R"(From 60 crowns.*three challenges.*easy, a normal and a hard.*9:00 and at 19:00.*done waits until you claim)",
+     [](FactsTest& t) {
+         const ChallengesSettings& rules = t.ChallengeRules();
+         // Each place of the three is dealt from one difficulty.
+         std::set<ChallengeDifficulty> difficulties;
+         for (const ChallengeMetaId id : *rules.daily_challenges)
+             difficulties.insert(FindBy(t.Data.Meta.challenges, &ChallengeMeta::id, id)->difficulty);
+         List<std::pair<int, int>> times;
+         for (const Ref<HourMinute>& time : *rules.daily_challenges_update_local_times)
+             times.emplace_back(time->hour, time->minute);
+         return t.CrownsFor(TrophyRoadItemType::UNLOCK_CHALLENGES) == 60 && rules.n_challenges_at_a_time == 3 &&
+                difficulties.size() == 3 && times == List<std::pair<int, int>>{{9, 0}, {19, 0}} &&
+                t.ADoneChallengeWaitsForItsClaim();
+     }},
+    {"Help/challenge-prize-text", R"(claim four.*One more.*up to twice)",
+     [](FactsTest& t) {
+         return t.ChallengeRules().n_challenges_for_final_reward == 4 &&
+                t.ChallengeRules().daily_challenges_ad_rolls == 2 &&
+                Engine::StringTable::Find("Challenges")->Text("re-roll") == "One more";
+     }},
+    {"Help/pick-a-team-text",
+     R"(From 150 crowns.*red.*green.*blue.*50 gold.*Every round you win in a ranked match.*5 tokens.*six days.*each week)",
+     [](FactsTest& t) {
+         const TeamsSettings& rules = t.TeamRules();
+         return t.CrownsFor(TrophyRoadItemType::UNLOCK_TEAMS) == 150 &&
+                FactsTest::Pays(*rules.join_reward_red, 50, {}) && FactsTest::Pays(*rules.join_reward_green, 50, {}) &&
+                FactsTest::Pays(*rules.join_reward_blue, 50, {}) && t.Data.team_tokens_per_round == 5 &&
+                rules.competition_duration_days == 6 && t.ATeamIsPickedEachWeek();
+     }},
+    {"Help/team-prizes-text",
+     R"(60 tokens.*150 gold.*200 a Big Silver Melon.*500 gold and a Big Golden Melon.*300 gold and a Silver Melon.*150 gold for the third)",
+     [](FactsTest& t) {
+         const TeamsSettings& rules = t.TeamRules();
+         // A goal is counted for a team of the smallest size.
+         return rules.min_players_in_team * rules.challenge_1_threshold_points_per_player == 60 &&
+                rules.min_players_in_team * rules.challenge_2_threshold_points_per_player == 200 &&
+                FactsTest::Pays(*rules.challenge_1_reward, 150, {}) &&
+                FactsTest::Pays(*rules.challenge_2_reward, 0, {"Big Silver Melon"}) &&
+                FactsTest::Pays(*rules.result_1st_place_reward, 500, {"Big Golden Melon"}) &&
+                FactsTest::Pays(*rules.result_2st_place_reward, 300, {"Silver Melon"}) &&
+                FactsTest::Pays(*rules.result_3st_place_reward, 150, {});
+     }},
     {"Garden/empty", R"(ranked match grows a melon from a seed)",
      [](FactsTest& t) { return static_cast<bool>(t.Mode(GameMode::RANKED_PVP).seeded_lootbox_reward); }},
 
@@ -366,6 +511,8 @@ const Fact Facts[] = {
     {"Tutorial/hello", R"(I am Cepheus)",
      [](FactsTest&) { return Engine::StringTable::Find("Tutorial")->Text("guide") == "Cepheus"; }},
     {"Tutorial/press-play", R"(Coach Patches)", [](FactsTest& t) { return t.Data.coach.name == "Coach Patches"; }},
+    {"Tutorial/first-unit", R"(Bud has more health than Shroomi, so he goes in front)",
+     [](FactsTest& t) { return t.DealtHp(BUD) > t.DealtHp(SHROOMI) && t.Kind(BUD).row < t.Kind(SHROOMI).row; }},
     {"Tutorial/second-unit", R"(whoever is in front.*shooter like Shroomi)",
      [](FactsTest& t) {
          return t.Kind(SHROOMI).row > 0 && Damages(t.Kind(SHROOMI)) && !t.Kind(BUD).attack.hunts_weakest;
@@ -412,9 +559,6 @@ const std::pair<const char*, const char*> NotFacts[] = {
     {"Units/stranger-action", "the look of a unit that this version does not know"},
     {"Units/stranger-spell", "the look of a unit that this version does not know"},
     {"Units/stranger-role", "the look of a unit that this version does not know"},
-    // Their lessons are being taught anew, and their checks will come with the new texts.
-    {"Tutorial/first-unit", "awaiting its check"},
-    {"Tutorial/well-cast", "awaiting its check"},
 };
 
 /// What marks a text as a statement of the game's rules: a number, in figures or in words, or a unit.
