@@ -1,6 +1,8 @@
 #include "base/Strings.h"
+#include "board/Node.h"
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
+#include "engine/os/Files.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Collection.h"
+#include "services/review/FeedbackNodes.h"
 #include "standin/server/content/Content.h"
 #include "support/Language.h"
 #include "support/Legibility.h"
@@ -28,6 +31,10 @@ public:
         std::string Shows;
         /// For a purchase popup, the id of the shop's item in it.
         int Offer = 0;
+        /// What pops up by itself on the home screen is let through.
+        bool Popups = false;
+        /// Warnings that the case has the game log, taken once it has been checked.
+        List<std::string> Logs;
     };
 
     static const List<Case>& Cases();
@@ -73,11 +80,22 @@ public:
     void ExpectInLanguage(const std::string& where) {
         if (Options.Settings.Locale != "ru")
             return;
-        const std::string name = Server().Player().Profile().name;
+        // Nobody is logged in while the link is lost.
+        const std::string name = Server().HasPlayer() ? Server().Player().Profile().name : "";
         for (const Handle<GameObject>& root : Scene::Roots())
             for (const std::string& text : VisibleTexts(*root))
-                if (const List<std::string> latin = LatinWords(Strings::Replace(text, name, "")); !latin.empty())
+                if (const List<std::string> latin = LatinWords(WithoutOwnFiles(Strings::Replace(text, name, "")));
+                    !latin.empty())
                     ADD_FAILURE() << where << ": \"" << text << "\" holds " << Strings::Join(latin, ", ");
+    }
+
+    /// The paths of the game's own files, which a notice may name, are not words.
+    std::string WithoutOwnFiles(std::string text) const {
+        text = Strings::Replace(text, "\u200B", "");
+        const std::string folder = Options.Settings.StateDir.string();
+        for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
+            text.erase(at, text.find_first_of(" \n", at) - at);
+        return text;
     }
 
     void Shoot(const std::string& name) {
@@ -100,6 +118,17 @@ public:
                 if (list->IsVertical() && !list->IsHorizontal())
                     lists.push_back(list);
         return lists;
+    }
+
+    /// As a wire of the boards would.
+    static void Activate(Board::Node& node) { node.OnPortActivated(Board::Scope::Global, 0, {}); }
+
+    /// Spoils the saved file of the player's progress while the game is not running, so that the next start sets it
+    /// aside and begins anew.
+    void DamageProgress() {
+        for (const auto& entry : std::filesystem::directory_iterator(Options.Settings.StateDir / "standin"))
+            if (entry.path().extension() == ".yml")
+                Engine::Files::WriteAtomically(entry.path(), "");
     }
 
     void Link(const std::string& screen) {
@@ -292,6 +321,56 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.Advance(1.4);
                        },
                        "UpgradeScreen"});
+        all.push_back({.Name = "promotion",
+                       .Open =
+                           [](FitTest& test) {
+                               test.Send(Protocol::C2SCheatSetLeague{.league = Protocol::LeagueMetaId::SILVER});
+                           },
+                       .Shows = "PromotionScreen",
+                       .Popups = true});
+        all.push_back({"consent",
+                       [](FitTest& test) {
+                           test.Tap("top-bar/settings");
+                           test.Tap("settings/privacy");
+                       },
+                       "ConsentScreen"});
+        // What the gates after a match fire, once they are due.
+        all.push_back({"review",
+                       [](FitTest& test) {
+                           for (const Handle<Board::Node>& node : Board::Node::InlineNodes())
+                               if (node.As<Integration::Review::GooglePlayFeedbackRequestNode>())
+                                   Activate(*node);
+                           test.WaitFor("review-prompt");
+                       },
+                       "ReviewScreen"});
+        // While it runs, and once the button to go back has taken the place of its countdown.
+        for (const bool over : {false, true})
+            all.push_back({over ? "interstitial-over" : "interstitial",
+                           [over](FitTest& test) {
+                               Activate(*Assets::Get<Board::Node>("services/interstitial"));
+                               test.WaitFor(over ? "interstitial-ad/collect" : "interstitial-ad/countdown");
+                           },
+                           "InterstitialScreen"});
+        // The longest that the login can tell, while the server stays away.
+        all.push_back({.Name = "link-lost",
+                       .Open =
+                           [](FitTest& test) {
+                               test.Server().Stop();
+                               test.WaitFor("problem/message");
+                           },
+                       .Shows = "TitleScreen",
+                       .Logs = {"[Login] Error"}});
+        // The longest notice, which names a file of the player's progress.
+        all.push_back({.Name = "progress-reset",
+                       .Open =
+                           [](FitTest& test) {
+                               test.Stop();
+                               test.DamageProgress();
+                               test.StartAtMenu();
+                               test.WaitFor("notice");
+                           },
+                       .Shows = "NoticeScreen",
+                       .Logs = {"is unreadable"}});
         for (const std::string kind : {"avatar", "banner", "title"})
             all.push_back({"pick-" + kind,
                            [kind](FitTest& test) {
@@ -314,11 +393,14 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         // Each language meets the game new.
         Options.Settings.Locale = locale;
         Options.Settings.StateDir = StateDir.Path() / locale;
+        AllowsPopups = found->Popups;
         StartAtMenu();
         found->Open(*this);
         Advance(0.6);
         EXPECT_TRUE(IsShowing(found->Shows)) << found->Name << " brings up " << found->Shows;
         ExpectReadable(found->Name);
+        for (const std::string& expected : found->Logs)
+            Logged.Take(expected);
     }
 }
 
@@ -344,14 +426,10 @@ TEST_F(FitCoverageTest, EveryScreenAndEveryLookOfThePurchasePopupHasACase) {
     }
     // Played through step by step, at the same sizes and in both languages, by TutorialLookTest.
     const std::set<std::string> elsewhere{"TutorialScreen"};
-    // Still to be given a case.
-    const std::set<std::string> unopened{"PromotionScreen", "InterstitialScreen", "ConsentScreen",
-                                         "ReviewScreen",    "TitleScreen",        "NoticeScreen"};
     std::set<std::string> screens;
     for (const Handle<ScreenManagement::Screen>& screen : Assets::All<ScreenManagement::Screen>()) {
         screens.insert(screen->Name());
-        EXPECT_TRUE(shown.contains(screen->Name()) || elsewhere.contains(screen->Name()) ||
-                    unopened.contains(screen->Name()))
+        EXPECT_TRUE(shown.contains(screen->Name()) || elsewhere.contains(screen->Name()))
             << "no case of FitTest opens " << screen->Name();
     }
     for (const std::string& screen : shown)
