@@ -10,6 +10,9 @@ constexpr std::size_t MostQuoted = 80;
 /// character '?'.
 std::string Quote(std::string_view text);
 
+/// The same piece without the quotes, for a line of a source that a message shows below it.
+std::string Excerpt(std::string_view text);
+
 /// Quotes the text form of anything, such as an asset's path.
 template <class T>
 requires(!std::is_convertible_v<const T&, std::string_view>) std::string Quote(const T& value) {

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
@@ -101,8 +102,8 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         {"--frames many", 2, "range 1 to"},
         {"--check-data", 0, ""},
         {"--check-data --data broken", 1, "scene.yaml:3"},
-        {"--check-data --data broken/standin", 2, "standin holds no scene.yaml"},
-        {"--data nowhere", 2, "no folder nowhere"},
+        {"--check-data --data broken/standin", 2, "standin' holds no scene.yaml"},
+        {"--data nowhere", 2, "no folder 'nowhere'"},
         {"--headless --data broken", 1, "Wobbler"},
         {"--frames 1", 1, "--headless"},
         // The graphics library finds no driver at all.
@@ -120,11 +121,16 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
 }
 
 TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
+    // The title's farm places the first of 18 meshes that place each other in a circle.
+    std::string circle;
+    for (int i = 0; i < 18; ++i)
+        circle += Format("m{}: {{ type: Mesh, Parts: {{ Mesh: m{} }} }}\n", i, (i + 1) % 18);
+    const std::string longName = std::string(1000000, 'n') + "\xff\xfe";
     const struct {
         const char* File;
         const char* From;
-        const char* To;
-        const char* Says;
+        std::string To;
+        std::string Says;
     } cases[] = {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
          "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
@@ -133,6 +139,13 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
         {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
          "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
+        {"title/backdrop.yaml", "farm:\n  type: Mesh\n  Parts:\n",
+         circle + "farm:\n  type: Mesh\n  Parts:\n    - { Mesh: m0 }\n",
+         "title/backdrop.yaml:16: The meshes 'title/m0', 'title/m1', 'title/m2', 'title/m3', 'title/m4', 'title/m5', "
+         "'title/m6', 'title/m7', 10 more contain each other [title/m0]"},
+        // A mistake quotes a short piece of a long name, as valid text.
+        {"title/backdrop.yaml", "Mesh: scenery/bush,", "Mesh: \"" + longName + "\",",
+         "title/backdrop.yaml:20: nothing is called '" + std::string(MostQuoted, 'n') + "…'"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";
@@ -145,6 +158,7 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         Launch("--check-data --data data");
         EXPECT_EQ(ExitCode(), 1) << file;
         EXPECT_THAT(Output(), HasSubstr(says)) << file;
+        EXPECT_LT(Output().size(), 1000u) << file;
         Launch("--headless --frames 1 --data data");
         EXPECT_EQ(ExitCode(), 1) << file;
         EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;

@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/os/Files.h"
 #include "engine/os/Folders.h"
 #include "standin/ServerTest.h"
@@ -195,7 +196,8 @@ TEST_F(StandinLogin, DelayedMessagesKeepTheirOrder) {
 }
 
 TEST(StandinData, MistakesAreReported) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string longKey(100000, 'k');
+    const std::pair<std::string, std::string> cases[] = {
         {"colour: red", "standin/zz.yml:1: unknown field 'colour'"},
         {"\nversion: x", "zz.yml:2: 'version' is already given at standin/profile.yml"},
         {"pve_ladder_settings: {points_per_win: many}", "'many' is no float"},
@@ -203,6 +205,8 @@ TEST(StandinData, MistakesAreReported) {
         {"units: [{id: 1, base: CARROT}]", "'CARROT' is no UnitBase"},
         {"units: [{like: 0}]", "an earlier item"},
         {"units: [{id: 5001, base: PANDA}]", "standin/zz.yml:1: the roster has no unit PANDA"},
+        {"? " + longKey + "\n: 1", "standin/zz.yml:1: unknown field '" + longKey.substr(0, MostQuoted) + "…'"},
+        {"\n\"k\xff\xfe\": 1", "standin/zz.yml:2: unknown field 'k\uFFFD\uFFFD'"},
     };
     const TempDir data;
     fs::copy(Engine::DefaultDataDir() / "standin", data.Path() / "standin");

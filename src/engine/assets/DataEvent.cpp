@@ -1,11 +1,12 @@
 #include "engine/assets/DataEvent.h"
 
+#include "base/Quote.h"
 #include "engine/scene/GameObject.h"
 
 void BoundCall::ReadData(const DataNode& node, DataReader& reader) {
     for (const DataNode& entry : node.Entries())
         if (entry.Key != "Target" && entry.Key != "Call" && entry.Key != "With")
-            entry.Fail("a call has Target, Call and With, but no '{}'", entry.Key);
+            entry.Fail("a call has Target, Call and With, but no {}", Quote(entry.Key));
 
     Object& named = reader.Resolve(node.At("Target"));
     std::vector<Object*> candidates{&named};
@@ -22,11 +23,11 @@ void BoundCall::ReadData(const DataNode& node, DataReader& reader) {
         }
     }
     if (!_method)
-        node.Fail("'{}' has no method {}", named, call);
+        node.Fail("{} has no method {}", Quote(named), Quote(call));
 
     if (const DataNode* argument = node.Find("With")) {
         if (!_method->ReadArgument)
-            argument->Fail("{} takes no argument", call);
+            argument->Fail("{} takes no argument", Quote(call));
         _argument = _method->ReadArgument(*argument, reader);
     }
 }

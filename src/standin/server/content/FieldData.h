@@ -3,6 +3,7 @@
 // Reads and writes, as YAML and by field name, whatever is declared with WIRE_FIELD: the protocol's records, and the
 // server's own structs, whose members may also be plain texts, ids, lists and structs.
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/DataNode.h"
 #include "protocol/Fields.h"
@@ -31,7 +32,7 @@ List<std::string_view> ReadFields(const DataNode& map, T& record) {
         if (const DataNode* given = map.Find(field.Name)) {
             ReadData(*given, member);
         } else if constexpr (Protocol::IsRequired<Member>) {
-            map.Fail("'{}' is missing", field.Name);
+            map.Fail("{} is missing", Quote(field.Name));
         } else if constexpr (Protocol::SharedList<Member>) {
             member = MakeRef<typename Member::Target>();
         } else if constexpr (IsRef<Member>) {
@@ -49,7 +50,7 @@ template <class T>
 void ReadData(const DataNode& node, T& value) {
     const auto expect = [&](const auto& parsed) {
         if (!parsed)
-            node.Fail("'{}' is no {}", node.Text(), TypeName(typeid(T)));
+            node.Fail("{} is no {}", Quote(node.Text()), TypeName(typeid(T)));
         value = static_cast<T>(*parsed);
     };
     if constexpr (std::is_same_v<T, bool>) {
