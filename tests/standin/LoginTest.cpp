@@ -215,6 +215,14 @@ TEST(StandinData, MistakesAreReported) {
         EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
                     testing::ThrowsMessage<Exception>(HasSubstr(mistake)));
     }
+
+    // The meta as a whole is too large for a hello: the entry that makes the most of it is blamed.
+    fs::remove(data.Path() / "standin/zz.yml");
+    std::string profile = *Engine::Files::Read(data.Path() / "standin/profile.yml");
+    profile.replace(0, profile.find('\n', profile.find("version:")), "\nversion: " + std::string(300000, 'v'));
+    Engine::Files::WriteAtomically(data.Path() / "standin/profile.yml", profile);
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(HasSubstr("standin/profile.yml:2: the meta takes ")));
 }
 
 } // namespace
