@@ -1,12 +1,16 @@
 #include "app/Options.h"
 
+#include "base/Log.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/os/Platform.h"
 #include "engine/text/Localization.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <limits>
+#include <sstream>
 
 namespace App {
 namespace {
@@ -22,9 +26,9 @@ Vec2Int ParseSize(const std::string& text) {
 /// Empty when the folder holds the game's data.
 std::string CheckDataDir(std::string& folder) {
     if (!std::filesystem::is_directory(folder))
-        return "there is no folder " + folder;
+        return "there is no folder " + Quote(folder);
     if (!std::filesystem::exists(std::filesystem::path(folder) / "scene.yaml"))
-        return folder + " holds no scene.yaml, so it is not the game's data";
+        return Quote(folder) + " holds no scene.yaml, so it is not the game's data";
     return "";
 }
 
@@ -69,7 +73,13 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return parser.exit(error) == 0 ? 0 : 2;
+        std::ostringstream out, mistake;
+        const int code = parser.exit(error, out, mistake);
+        std::fputs(out.str().c_str(), stdout);
+        // A mistake quotes what was given, so it goes out through the log, which keeps it printable.
+        if (std::string said = mistake.str(); !said.empty())
+            Log::Write(LogLevel::Info, said.ends_with('\n') ? said.substr(0, said.size() - 1) : said);
+        return code == 0 ? 0 : 2;
     }
     return options;
 }

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 
 #include "base/LogEcho.h"
+#include "base/Utf8.h"
 
 #include <atomic>
 #include <cstdio>
@@ -33,7 +34,9 @@ void Echo(const LogEntry& entry) {
 }
 
 void Write(LogLevel level, std::string message, const Trackable* context) {
-    const LogEntry entry{level, std::move(message), context ? context->ToString() : std::string()};
+    // Whatever a line quotes, the terminal and the listeners get valid text.
+    const auto valid = [](std::string text) { return IsValidUtf8(text) ? std::move(text) : RepairUtf8(text); };
+    const LogEntry entry{level, valid(std::move(message)), valid(context ? context->ToString() : std::string())};
     Echo(entry);
     if (std::this_thread::get_id() == mainThread)
         return Written().Raise(entry);

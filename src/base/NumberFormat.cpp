@@ -1,6 +1,7 @@
 #include "base/NumberFormat.h"
 
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ std::optional<NumberLayout> Parse(std::string_view format) {
 std::string Write(double number, std::string_view format, std::string_view groupSeparator) {
     const auto layout = Parse(format);
     if (!layout)
-        throw FormatError(Format("'{}' is no number format", format));
+        throw FormatError(Format("{} is no number format", Quote(format)));
     if (!std::isfinite(number))
         return ToText(number);
     if (layout->Prefix.find('%') != std::string_view::npos || layout->Suffix.find('%') != std::string_view::npos)

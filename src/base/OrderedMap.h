@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Format.h"
+#include "base/Quote.h"
 
 #include <unordered_map>
 #include <vector>
@@ -26,7 +27,7 @@ public:
     const Mapped& At(const Key& key) const {
         if (const Mapped* mapped = Find(key))
             return *mapped;
-        throw KeyNotFoundError(Format("The key '{}' is not in the map", key));
+        throw KeyNotFoundError(Format("The key {} is not in the map", Quote(key)));
     }
 
     Mapped& At(const Key& key) { return const_cast<Mapped&>(std::as_const(*this).At(key)); }
@@ -42,7 +43,7 @@ public:
     /// Throws when the key is already there.
     void Add(const Key& key, Mapped mapped) {
         if (!_index.try_emplace(key, _entries.size()).second)
-            throw ArgumentError(Format("The key '{}' is already in the map", key));
+            throw ArgumentError(Format("The key {} is already in the map", Quote(key)));
         _entries.emplace_back(key, std::move(mapped));
     }
 

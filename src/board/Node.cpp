@@ -1,5 +1,6 @@
 #include "board/Node.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataReader.h"
@@ -27,8 +28,9 @@ const Socket& Choose(const List<Socket>& sockets, std::string_view kind, const s
     }
     const std::string choice = names.empty() ? "none" : Strings::Join(names, ", ");
     if (name.empty())
-        throw DataError(wire, Format("name the {} of '{}' ({} has {})", kind, node, node.Type().Name, choice));
-    throw DataError(wire, Format("'{}' has no {} '{}' ({} has {})", node, kind, name, node.Type().Name, choice));
+        throw DataError(wire, Format("name the {} of {} ({} has {})", kind, Quote(node), node.Type().Name, choice));
+    throw DataError(wire,
+                    Format("{} has no {} {} ({} has {})", Quote(node), kind, Quote(name), node.Type().Name, choice));
 }
 
 /// The way from `node` back to `start` through nodes that pass everything on, if there is one.

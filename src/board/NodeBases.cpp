@@ -1,9 +1,11 @@
 #include "board/NodeBases.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 int SourceNode::ConnectPort(const std::string&, const DataLocation& wire) {
-    throw DataError(wire, Format("'{}' takes no input (it is a {})", *this, Type().Name));
+    throw DataError(wire, Format("{} takes no input (it is a {})", Quote(*this), Type().Name));
 }
 
 void WarnOfArgType(const Node& node) {

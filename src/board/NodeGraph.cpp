@@ -1,5 +1,6 @@
 #include "board/NodeGraph.h"
 
+#include "base/Quote.h"
 #include "board/NodeBases.h"
 #include "engine/assets/Assets.h"
 
@@ -97,7 +98,7 @@ void NodeGraph::OnLoaded() {
         }
         const auto nodes = Assets::All<Node>(entry.Folder.substr(0, entry.Folder.size() - 1));
         if (nodes.empty() && entry.Folder != "/")
-            throw DataError(entry.Location, Format("the folder '{}' has no nodes", entry.Folder));
+            throw DataError(entry.Location, Format("the folder {} has no nodes", Quote(entry.Folder)));
         order.AddAll(nodes);
     }
     Nodes = std::move(order.Nodes);
@@ -117,7 +118,7 @@ void NodeGraphInitializer::Validate(DataCheck& check) {
     const std::unordered_set<Handle<Node>> started(nodes.begin(), nodes.end());
     for (const Handle<Node>& node : Assets::All<Node>())
         if (!started.contains(node))
-            check.Error("the graph leaves out the node '{}' ({})", node, node->Location());
+            check.Error("the graph leaves out the node {} ({})", Quote(node), node->Location());
 }
 
 void NodeGraphInitializer::Awake() {

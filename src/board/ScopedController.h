@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Quote.h"
 #include "board/ScopedDomainObject.h"
 
 namespace HVUtils::Board {
@@ -22,7 +23,7 @@ private:
 template <class T>
 void CheckHasComponent(DataCheck& check, const Component& user) {
     if (!user.GetComponent<T>())
-        check.Error("[{}] Missing {} in {}", user.Type().Name, TypeName(typeid(T)), user.Name());
+        check.Error("[{}] Missing {} in {}", user.Type().Name, TypeName(typeid(T)), Quote(user.Name()));
 }
 
 template <class TReceiver, class = typename TReceiver::SetCallback>

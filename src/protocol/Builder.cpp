@@ -2,7 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
-#include "protocol/Utf8.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 

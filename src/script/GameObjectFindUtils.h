@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
+#include "base/Quote.h"
 #include "engine/scene/Scene.h"
 
 /// Look-ups of an active scene object by name, for a host's actions. What is not found gives a warning and nothing.
@@ -9,7 +10,7 @@ namespace HVUtils::Scripting::GameObjectFindUtils {
 inline Handle<GameObject> TryFindObjectByName(std::string_view name) {
     const Handle<GameObject> object = Scene::Find(name);
     if (!object)
-        Log::Warning("Object not found: {}", name);
+        Log::Warning("Object not found: {}", Quote(name));
     return object;
 }
 

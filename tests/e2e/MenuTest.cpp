@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -107,7 +108,22 @@ TEST_F(MenuTest, ADeepLinkIsFollowedOnceTheMenuIsThere) {
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=nowhere");
     Step(2);
     EXPECT_EQ(TopScreen(), "HomeScreen");
-    EXPECT_EQ(Logged.Take("No screen is called nowhere"), 1);
+    EXPECT_EQ(Logged.Take("No screen is called 'nowhere'"), 1);
+    // A link is outside text: the log quotes a short piece of it, as valid text.
+    const std::string longScreen(100000, 'a');
+    for (const std::string& hostile :
+         {std::string("tarnwick://app?screen=%ff%fe"), "tarnwick://app?screen=" + longScreen,
+          "tarnwick://other?screen=" + longScreen}) {
+        Engine::Platform::ActivateDeepLink(hostile);
+        Step(2);
+        ASSERT_FALSE(Logged.Entries().empty());
+        const std::string& said = Logged.Entries().back().Message;
+        EXPECT_LT(said.size(), 200u) << said.substr(0, 200);
+        EXPECT_TRUE(IsValidUtf8(said)) << said;
+    }
+    EXPECT_EQ(Logged.Take("No screen is called '\uFFFD\uFFFD'"), 1);
+    EXPECT_EQ(Logged.Take("No screen is called 'aaaa"), 1);
+    EXPECT_EQ(Logged.Take("is not a link to tarnwick://app"), 1);
     Engine::Platform::ActivateDeepLink("tarnwick://app?screen=settings");
     EXPECT_EQ(TopScreen(), "SettingsScreen");
 

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
@@ -124,8 +125,8 @@ TEST_F(ProcessTest, OptionsGiveTheirOutputAndExitCode) {
         {"--frames many", 2, "range 1 to"},
         {"--check-data", 0, ""},
         {"--check-data --data broken", 1, "scene.yaml:3"},
-        {"--check-data --data broken/standin", 2, "standin holds no scene.yaml"},
-        {"--data nowhere", 2, "no folder nowhere"},
+        {"--check-data --data broken/standin", 2, "standin' holds no scene.yaml"},
+        {"--data nowhere", 2, "no folder 'nowhere'"},
         {"--headless --data broken", 1, "Wobbler"},
         {"--frames 1", 1, "--headless"},
         // The graphics library finds no driver at all.
@@ -157,11 +158,16 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
     for (int i = 0; i < 200; ++i)
         likeness += "  - {like: 2}\n";
     likeness += "  - like: 1\n    type: FANTASY_DUEL";
+    // The title's farm places the first of 18 meshes that place each other in a circle.
+    std::string circle;
+    for (int i = 0; i < 18; ++i)
+        circle += Format("m{}: {{ type: Mesh, Parts: {{ Mesh: m{} }} }}\n", i, (i + 1) % 18);
+    const std::string longName = std::string(1000000, 'n') + "\xff\xfe";
     const struct {
         const char* File;
         const char* From;
         std::string To;
-        const char* Says;
+        std::string Says;
     } cases[] = {
         {"title/backdrop.yaml", "Scatter: 16,", "Scatter: 2000000000,",
          "title/backdrop.yaml:12: 'Scatter' may be at most 1000, not 2000000000"},
@@ -183,6 +189,13 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
          "standin/modes.yml:1733: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
          "here, which is all that one load may make"},
+        {"title/backdrop.yaml", "farm:\n  type: Mesh\n  Parts:\n",
+         circle + "farm:\n  type: Mesh\n  Parts:\n    - { Mesh: m0 }\n",
+         "title/backdrop.yaml:16: The meshes 'title/m0', 'title/m1', 'title/m2', 'title/m3', 'title/m4', 'title/m5', "
+         "'title/m6', 'title/m7', 10 more contain each other [title/m0]"},
+        // A mistake quotes a short piece of a long name, as valid text.
+        {"title/backdrop.yaml", "Mesh: scenery/bush,", "Mesh: \"" + longName + "\",",
+         "title/backdrop.yaml:20: nothing is called '" + std::string(MostQuoted, 'n') + "…'"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";
@@ -195,6 +208,7 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         Launch("--check-data --data data");
         EXPECT_EQ(ExitCode(), 1) << file;
         EXPECT_THAT(Output(), HasSubstr(says)) << file;
+        EXPECT_LT(Output().size(), 1000u) << file;
         Launch("--headless --frames 1 --data data");
         EXPECT_EQ(ExitCode(), 1) << file;
         EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;

@@ -1,4 +1,6 @@
+#include "base/Quote.h"
 #include "base/Strings.h"
+#include "base/Utf8.h"
 #include "support/EngineTest.h"
 
 #include <ctime>
@@ -186,6 +188,30 @@ TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
     const double few = seconds(375);
     const double many = seconds(3000);
     EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
+}
+
+// What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is.
+TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
+    const std::string name(100000, 'n');
+    const std::pair<std::string, const char*> cases[] = {
+        {"a: { type: " + name + " }", "unknown type 'nnn"},
+        {"a:\n  type: Plant\n  Height: 1\n  ? " + name + "\n  : 1", "Plant has no field 'nnn"},
+        {"? " + name + "\n: {}\n? " + name + "\n: {}", "'nnn"},
+        {"a: { type: Plant, Height: 1, Neighbours: [" + name + "] }", "nothing is called 'nnn"},
+        {"a: { type: Plant, Height: " + name + " }", "'nnn"},
+        {"a: { type: Plant, Height: 1, Soil: \"\xff\xfe\x1b[2J\" }", "'\uFFFD\uFFFD?[2J' is not one of"},
+        {"a: { type: Plant, Height: 1, Neighbours: [\"b\xff\xfe\"] }", "nothing is called 'b\uFFFD\uFFFD'"},
+    };
+    int folder = 0;
+    for (const auto& [yaml, says] : cases) {
+        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}});
+        EXPECT_THAT(mistakes, testing::HasSubstr(says)) << mistakes.substr(0, 300);
+        EXPECT_LT(mistakes.size(), 300u) << mistakes.substr(0, 300);
+        EXPECT_TRUE(IsValidUtf8(mistakes)) << mistakes;
+        if (yaml.size() > MostQuoted) {
+            EXPECT_THAT(mistakes, testing::HasSubstr(std::string(MostQuoted, 'n') + "…'"));
+        }
+    }
 }
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one

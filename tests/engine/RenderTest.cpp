@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "engine/os/Display.h"
 #include "engine/os/Window.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <csignal>
 
 using namespace Engine;
@@ -239,6 +241,51 @@ TEST_F(RenderTest, MistakesAreReported) {
     Pipeline().Capture();
     Pipeline().Capture();
     EXPECT_EQ(Logged.Take("does not compile"), 1);
+}
+
+// Each mesh is measured once, without recursion: a deep chain, a circle or a wide tree is refused by one line, at once.
+TEST_F(RenderTest, MeshesAreCheckedAtAnyDepthAndOnce) {
+    // Mesh i places mesh i + 1, which the function writes; the last one is a cube.
+    const auto chain = [](int count, const std::function<std::string(int)>& parts) {
+        std::string yaml = Format("m{}: {{ type: Mesh, Parts: {{ Shape: Cube }} }}\n", count - 1);
+        for (int i = 0; i < count - 1; ++i)
+            yaml += Format("m{}: {{ type: Mesh, Parts: [{}] }}\n", i, parts(i));
+        return yaml;
+    };
+    const auto next = [](int i) { return Format("{{ Mesh: m{} }}", i + 1); };
+    std::string circle;
+    for (int i = 0; i < 18; ++i)
+        circle += Format("m{}: {{ type: Mesh, Parts: {{ Mesh: m{} }} }}\n", i, (i + 1) % 18);
+    // "@" stands for the folder of the case.
+    const struct {
+        const char* Shape;
+        std::string Yaml;
+        const char* Says;
+    } cases[] = {
+        {"a circle of 18", circle,
+         "1: The meshes '@/m0', '@/m1', '@/m2', '@/m3', '@/m4', '@/m5', '@/m6', '@/m7', 10 more contain each other"},
+        {"a chain of 20000", chain(20000, next),
+         "19969: The mesh '@/m19967' places meshes 33 deep, and may place them"},
+        // Two copies on every other level: never more than 4000 within 16 levels, but 32768 in all.
+        {"copies past 16 levels", chain(31, [](int i) { return Format("{{ Mesh: m{}, Row: {} }}", i + 1, 2 - i % 2); }),
+         "8: The mesh '@/m6' places 4096 shapes, and may place at most 4000"},
+        {"eight wide and 20 deep",
+         chain(21,
+               [](int i) {
+                   return Strings::Join(std::vector<std::string>(8, Format("{{ Mesh: m{}, Size: 0 }}", i + 1)), ", ");
+               }),
+         "18: The mesh '@/m16' places 4096 shapes"},
+    };
+    int folder = 0;
+    for (const auto& [shape, yaml, says] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string mistakes = TryLoad({{Format("{}/meshes.yaml", ++folder), yaml}});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << shape;
+        EXPECT_THAT(mistakes, testing::HasSubstr(Format("{}/meshes.yaml:{}", folder,
+                                                        Strings::Replace(says, "@", std::to_string(folder)))))
+            << shape;
+        EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << shape << ": " << mistakes.substr(0, 1000);
+    }
 }
 
 TEST_F(RenderTest, SignalsEndTheRun) {

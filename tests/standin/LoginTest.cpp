@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/os/Files.h"
 #include "engine/os/Folders.h"
 #include "standin/ServerTest.h"
@@ -213,7 +214,8 @@ TEST_F(StandinLogin, DelayedMessagesKeepTheirOrder) {
 }
 
 TEST(StandinData, MistakesAreReported) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string longKey(100000, 'k');
+    const std::pair<std::string, std::string> cases[] = {
         {"colour: red", "standin/zz.yml:1: unknown field 'colour'"},
         {"\nversion: x", "zz.yml:2: 'version' is already given at standin/profile.yml"},
         {"pve_ladder_settings: {points_per_win: many}", "'many' is no float"},
@@ -221,6 +223,8 @@ TEST(StandinData, MistakesAreReported) {
         {"units: [{id: 1, base: CARROT}]", "'CARROT' is no UnitBase"},
         {"units: [{like: 0}]", "an earlier item"},
         {"units: [{id: 5001, base: PANDA}]", "standin/zz.yml:1: the roster has no unit PANDA"},
+        {"? " + longKey + "\n: 1", "standin/zz.yml:1: unknown field '" + longKey.substr(0, MostQuoted) + "…'"},
+        {"\n\"k\xff\xfe\": 1", "standin/zz.yml:2: unknown field 'k\uFFFD\uFFFD'"},
     };
     const TempDir data;
     fs::copy(Engine::DefaultDataDir() / "standin", data.Path() / "standin");
@@ -229,6 +233,14 @@ TEST(StandinData, MistakesAreReported) {
         EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
                     testing::ThrowsMessage<Exception>(HasSubstr(mistake)));
     }
+
+    // The meta as a whole is too large for a hello: the entry that makes the most of it is blamed.
+    fs::remove(data.Path() / "standin/zz.yml");
+    std::string profile = *Engine::Files::Read(data.Path() / "standin/profile.yml");
+    profile.replace(0, profile.find('\n', profile.find("version:")), "\nversion: " + std::string(300000, 'v'));
+    Engine::Files::WriteAtomically(data.Path() / "standin/profile.yml", profile);
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(HasSubstr("standin/profile.yml:2: the meta takes ")));
 }
 
 } // namespace

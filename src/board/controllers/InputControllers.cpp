@@ -1,5 +1,7 @@
 #include "board/controllers/InputControllers.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 void ButtonController::Describe(TypeBuilder<ButtonController>& type) {
@@ -16,7 +18,7 @@ void ButtonController::Start() {
     else if (const auto button = GetComponent<Engine::Button>())
         button->Clicked.Subscribe({this, &ButtonController::OnClick});
     else
-        Log::Error(*this, "[ButtonController] Missing button in {}", Name());
+        Log::Error(*this, "[ButtonController] Missing button in {}", Quote(Name()));
 }
 
 void ButtonController::OnDisable() {

@@ -1,5 +1,6 @@
 #include "board/controllers/LayoutControllers.h"
 
+#include "base/Quote.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +41,7 @@ void PrefabContainerController::UpdateParentSizeToMatchChild(RectTransform& pare
 
 void PrefabContainerController::Validate(DataCheck& check) {
     if (!Receiver)
-        check.Error("[GameObjectReceiverNode] Receiver is not set in {}", Name());
+        check.Error("[GameObjectReceiverNode] Receiver is not set in {}", Quote(Name()));
 }
 
 void PrefabContainerController::Setup(const Handle<GameObject>& prefab) {

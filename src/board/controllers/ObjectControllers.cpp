@@ -1,5 +1,6 @@
 #include "board/controllers/ObjectControllers.h"
 
+#include "base/Quote.h"
 #include "framework/tags/TagThisGameObject.h"
 
 namespace HVUtils::Board {
@@ -7,7 +8,7 @@ namespace HVUtils::Board {
 void GameObjectController::Validate(DataCheck& check) {
     LifelongController::Validate(check);
     if (!GetGameObject().IsActiveSelf())
-        check.Error("[GameObjectController] {} must begin active", Name());
+        check.Error("[GameObjectController] {} must begin active", Quote(Name()));
 }
 
 void GameObjectController::Start() {

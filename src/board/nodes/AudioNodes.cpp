@@ -1,5 +1,7 @@
 #include "board/nodes/AudioNodes.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 using Sounds::SoundAsset, Sounds::SoundHandler, Sounds::SoundManager;
@@ -21,7 +23,7 @@ void AudioMixerVolumeBoolNode::Describe(TypeBuilder<AudioMixerVolumeBoolNode>& t
 
 void AudioMixerVolumeBoolNode::Validate(DataCheck& check) {
     if (AudioMixer && !AudioMixer->GetFloat(VolumeProperty))
-        check.Error("'{}' has no volume '{}'", AudioMixer, VolumeProperty);
+        check.Error("{} has no volume {}", Quote(AudioMixer), Quote(VolumeProperty));
 }
 
 Task<> AudioMixerVolumeBoolNode::SetVolume(float volumeLogarithmic) {

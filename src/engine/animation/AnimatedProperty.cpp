@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatedProperty.h"
 
 #include "base/Color.h"
+#include "base/Quote.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -40,10 +41,10 @@ void AnimatedProperty::BindField(GameObject& object, const MemberPath& path) {
         else if (field.As<int>())
             _kind = Kind::Integer;
         else if (_floatCount == 0)
-            throw ArgumentError(Format("'{}' is no number, vector, colour or switch", path.Text));
+            throw ArgumentError(Format("{} is no number, vector, colour or switch", Quote(path.Text)));
         return;
     }
-    throw ArgumentError(Format("'{}' is no field of a component of '{}'", path.Text, object.Name()));
+    throw ArgumentError(Format("{} is no field of a component of {}", Quote(path.Text), Quote(object.Name())));
 }
 
 bool AnimatedProperty::IsSame(const AnimatedProperty& other) const {

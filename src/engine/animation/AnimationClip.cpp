@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/TypeBuilder.h"
 
@@ -61,7 +62,7 @@ void AnimationClip::EventList::ReadData(const DataNode& node, DataReader&) {
     for (const DataNode& entry : node.Entries()) {
         const auto time = Strings::Parse<float>(entry.Key);
         if (!time || *time < 0)
-            entry.Fail("'{}' is no time", entry.Key);
+            entry.Fail("{} is no time", Quote(entry.Key));
         for (const DataNode& method : entry.OneOrMany())
             Items.push_back({*time, MemberPath::Parse(method.Text())});
     }

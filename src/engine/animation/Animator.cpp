@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/Core.h"
 #include "engine/scene/FrameLoop.h"
@@ -63,11 +64,11 @@ void Animator::Validate(DataCheck& check) {
         check.Error("{}", problem);
 
     if (_clip && _states.Contains(std::string(ClipStateName)))
-        check.Error("the animator's Clip is its state '{}', which States has too", ClipStateName);
+        check.Error("the animator's Clip is its state {}, which States has too", Quote(ClipStateName));
 
     const auto require = [&](const std::string& name) {
         if (!_states.Contains(name) && !(_clip && name == ClipStateName))
-            check.Error("the animator has no state '{}'", name);
+            check.Error("the animator has no state {}", Quote(name));
     };
     for (const auto& [name, state] : _states) {
         if (!state.Next.empty())
@@ -140,7 +141,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         return;
     const int index = IndexOf(state);
     if (index < 0)
-        return Log::Warning(*this, "[Animator] There is no state '{}'", state);
+        return Log::Warning(*this, "[Animator] There is no state {}", Quote(state));
     Enter(index, normalizedTime);
     Show();
 }

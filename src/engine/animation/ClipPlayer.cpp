@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "base/Log.h"
+#include "base/Quote.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -15,9 +16,9 @@ List<std::string> ClipPlayer::Bind(const Handle<AnimationClip>& clip, const Game
             if (GameObject* object = path.FindObject(root))
                 return bind(*object, path);
             if (!path.IsOptional)
-                throw ArgumentError(Format("'{}' has no child '{}'", root.Name(), path.Child));
+                throw ArgumentError(Format("{} has no child {}", Quote(root.Name()), Quote(path.Child)));
         } catch (const ArgumentError& error) {
-            problems.push_back(Format("clip '{}': {}", clip, error.what()));
+            problems.push_back(Format("clip {}: {}", Quote(clip), error.what()));
         }
         return missing;
     };
@@ -47,7 +48,8 @@ ClipPlayer::BoundEvent ClipPlayer::BindEvent(GameObject& object, const MemberPat
         if (method && !method->ReadArgument)
             return {component, method};
     }
-    throw ArgumentError(Format("'{}' is no method without arguments of a component of '{}'", path.Text, object.Name()));
+    throw ArgumentError(
+        Format("{} is no method without arguments of a component of {}", Quote(path.Text), Quote(object.Name())));
 }
 
 int ClipPlayer::IndexOf(const Handle<AnimationClip>& clip) const {

@@ -1,6 +1,7 @@
 #include "engine/animation/Easing.h"
 
 #include "base/Numbers.h"
+#include "base/Quote.h"
 #include "engine/assets/DataNode.h"
 
 namespace Engine {
@@ -83,7 +84,7 @@ float Easing::operator()(float progress) const {
 void Easing::ReadData(const DataNode& node, DataReader&) {
     const auto ease = Parse(node.Text());
     if (!ease)
-        node.Fail("unknown easing '{}'", node.Text());
+        node.Fail("unknown easing {}", Quote(node.Text()));
     *this = *ease;
 }
 

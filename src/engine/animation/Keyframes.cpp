@@ -1,5 +1,6 @@
 #include "engine/animation/Keyframes.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/DataCodec.h"
 
@@ -48,7 +49,7 @@ Keyframes Keyframes::Read(const DataNode& node, float missingZ) {
             const auto [timeText, ease] = SplitOffEasing(entry.Key);
             const auto time = Strings::Parse<float>(timeText);
             if (!time)
-                entry.Fail("'{}' is no time, or time and easing", entry.Key);
+                entry.Fail("{} is no time, or time and easing", Quote(entry.Key));
             if (!keys.empty() && *time <= keys.back().Time)
                 entry.Fail("the key at {} is out of order", *time);
             // A switch flips at its key, not half way there.

@@ -1,5 +1,6 @@
 #include "engine/assets/DataCodec.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace {
@@ -8,14 +9,14 @@ template <class Number>
 Number ReadNumber(const DataNode& node, std::string_view kind) {
     const auto number = Strings::Parse<Number>(node.Text());
     if (!number)
-        node.Fail("'{}' is not {}", node.Scalar, kind);
+        node.Fail("{} is not {}", Quote(node.Scalar), kind);
     return *number;
 }
 
 template <class Vector>
 void ReadVector(Vector& vector, const DataNode& node) {
     if (!node.IsScalar() && std::ssize(node.Items()) != Vector::length())
-        node.Fail("'{}' needs {} numbers", node.Key, Vector::length());
+        node.Fail("{} needs {} numbers", Quote(node.Key), Vector::length());
     for (int axis = 0; axis < Vector::length(); ++axis)
         ReadLiteral(vector[axis], node.IsScalar() ? node : node.Children[axis]);
 }
@@ -30,7 +31,7 @@ std::string Simplified(std::string_view name) {
 
 void ReadLiteral(bool& value, const DataNode& node) {
     if (node.Text() != "true" && node.Scalar != "false")
-        node.Fail("'{}' is neither true nor false", node.Scalar);
+        node.Fail("{} is neither true nor false", Quote(node.Scalar));
     value = node.Scalar == "true";
 }
 
@@ -90,7 +91,7 @@ void ReadLiteral(Color& value, const DataNode& node) {
     if (node.IsScalar()) {
         const auto color = Color::Parse(node.Scalar);
         if (!color)
-            node.Fail("'{}' is not a colour", node.Scalar);
+            node.Fail("{} is not a colour", Quote(node.Scalar));
         value = *color;
     } else if (node.Items().size() == 2) {
         ReadLiteral(value, node.Children[0]);
@@ -111,5 +112,5 @@ int ReadEnumNumber(const EnumTable& table, const DataNode& node) {
             return member.Number;
         names.push_back(member.Name);
     }
-    node.Fail("'{}' is not one of {}", node.Scalar, Strings::Join(names, ", "));
+    node.Fail("{} is not one of {}", Quote(node.Scalar), Strings::Join(names, ", "));
 }

@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/OrderedMap.h"
+#include "base/Quote.h"
 #include "engine/assets/DataReader.h"
 #include "engine/scene/GameObject.h"
 
@@ -153,7 +154,7 @@ struct DataCodec<Handle<T>> {
         if (const auto* holder = dynamic_cast<const GameObject*>(&object); holder && !handle)
             handle = holder->GetComponent<T>();
         if (!handle)
-            node.Fail("'{}' is no {}", object, TypeName(typeid(T)));
+            node.Fail("{} is no {}", Quote(object), TypeName(typeid(T)));
     }
 
     static void Copy(Handle<T>& to, const Handle<T>& from, const CloneMap& copies) { to = copies.Map(from); }

@@ -1,11 +1,12 @@
 #include "engine/assets/DataEvent.h"
 
+#include "base/Quote.h"
 #include "engine/scene/GameObject.h"
 
 void BoundCall::ReadData(const DataNode& node, DataReader& reader) {
     for (const DataNode& entry : node.Entries())
         if (entry.Key != "Target" && entry.Key != "Call" && entry.Key != "With")
-            entry.Fail("a call has Target, Call and With, but no '{}'", entry.Key);
+            entry.Fail("a call has Target, Call and With, but no {}", Quote(entry.Key));
 
     Object& named = reader.Resolve(node.At("Target"));
     std::vector<Object*> candidates{&named};
@@ -22,11 +23,12 @@ void BoundCall::ReadData(const DataNode& node, DataReader& reader) {
         }
     }
     if (!_method)
-        throw DataError(node.Location, Format("'{}' has no method {}", named, call), Format("no method {}", call));
+        throw DataError(node.Location, Format("{} has no method {}", Quote(named), Quote(call)),
+                        Format("no method {}", Quote(call)));
 
     if (const DataNode* argument = node.Find("With")) {
         if (!_method->ReadArgument)
-            argument->Fail("{} takes no argument", call);
+            argument->Fail("{} takes no argument", Quote(call));
         _argument = _method->ReadArgument(*argument, reader);
     }
 }

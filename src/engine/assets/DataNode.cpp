@@ -1,6 +1,7 @@
 #include "engine/assets/DataNode.h"
 
 #include "base/CopyBudget.h"
+#include "base/Quote.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ namespace {
 [[noreturn]] void FailKind(const DataNode& node, std::string_view wanted) {
     if (node.Key.empty())
         node.Fail("expected {}", wanted);
-    node.Fail("'{}' must be {}", node.Key, wanted);
+    node.Fail("{} must be {}", Quote(node.Key), wanted);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ const DataNode* DataNode::Find(std::string_view key) const {
 const DataNode& DataNode::At(std::string_view key) const {
     const DataNode* entry = Find(key);
     if (!entry)
-        Fail("'{}' is missing{}", key, Key.empty() ? "" : " in '" + Key + "'");
+        Fail("{} is missing{}", Quote(key), Key.empty() ? "" : " in " + Quote(Key));
     return *entry;
 }
 

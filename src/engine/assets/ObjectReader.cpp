@@ -1,5 +1,6 @@
 #include "engine/assets/ObjectReader.h"
 
+#include "base/Quote.h"
 #include "base/ScopeExit.h"
 #include "base/Strings.h"
 #include "engine/assets/Asset.h"
@@ -58,7 +59,7 @@ void ObjectReader::AddImported(const std::string& path, Object& asset, const Dat
 
 void ObjectReader::Publish(const std::string& path, Object& object) {
     if (const Handle<Object> earlier = Assets::FindObject(path))
-        throw DataError(object.Location(), Format("'{}' is already defined at {}", path, earlier->Location()));
+        throw DataError(object.Location(), Format("{} is already defined at {}", Quote(path), earlier->Location()));
     Assets::Add(path, object);
 }
 
@@ -67,7 +68,7 @@ Object& ObjectReader::CreateObject(const std::string& path, const DataNode& node
     if (&type == &TypeOf<GameObject>())
         return CreateHierarchy(path.substr(path.rfind('/') + 1), node, nullptr);
     if (!type.Create || type.Is(TypeOf<Component>()))
-        node.Fail("'{}' cannot be made as a {}", node.Key, type.Name);
+        node.Fail("{} cannot be made as a {}", Quote(node.Key), type.Name);
 
     auto& asset = static_cast<Asset&>(ObjectStore::Instance().Adopt(type.Create(), type));
     asset.SetPath(path);
@@ -81,7 +82,7 @@ GameObject& ObjectReader::CreateHierarchy(std::string name, const DataNode& node
     for (const DataNode& entry : node.Entries()) {
         const TypeInfo* type = IsComponentEntry(entry) ? _types.Find(ComponentTypeName(entry)) : nullptr;
         if (type && type->Is(TypeOf<Transform>()) && std::exchange(transformType, type))
-            entry.Fail("'{}' has two transforms", name);
+            entry.Fail("{} has two transforms", Quote(name));
     }
     if (!transformType)
         transformType = parent ? &parent->Type() : &TypeOf<Transform>();
@@ -108,7 +109,7 @@ GameObject& ObjectReader::CreateHierarchy(std::string name, const DataNode& node
                     if (!child.IsNone())
                         Try(child.Location, [&] { CreateHierarchy(child.Key, child, &object.GetTransform()); });
             } else {
-                entry.Fail("'{}' is neither a component nor active, layer or children", entry.Key);
+                entry.Fail("{} is neither a component nor active, layer or children", Quote(entry.Key));
             }
         });
     }
@@ -118,7 +119,7 @@ GameObject& ObjectReader::CreateHierarchy(std::string name, const DataNode& node
 const TypeInfo& ObjectReader::FindType(std::string_view name, const DataNode& where) const {
     const TypeInfo* type = _types.Find(name);
     if (!type)
-        where.Fail("unknown type '{}'", name);
+        where.Fail("unknown type {}", Quote(name));
     return *type;
 }
 
@@ -146,20 +147,21 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
                 std::vector<std::string_view> names;
                 for (const BoundField& known : type.BindFields(instance))
                     names.push_back(known.Info->Name);
-                entry.Fail("{} has no field '{}' (it has: {})", type.Name, entry.Key, Strings::Join(names, ", "));
+                entry.Fail("{} has no field {} (it has: {})", type.Name, Quote(entry.Key), Strings::Join(names, ", "));
             }
             if (entry.IsNone())
                 return;
             field.Info->Kind->Read(field.Address, entry, *this);
             if (const auto most = field.Info->Most; most && field.Info->Kind->Size(field.Address) > *most)
-                entry.Fail("'{}' may be at most {}, not {}", entry.Key, *most, field.Info->Kind->Size(field.Address));
+                entry.Fail("{} may be at most {}, not {}", Quote(entry.Key), *most,
+                           field.Info->Kind->Size(field.Address));
         });
     }
     for (const TypeInfo* level = &type; level; level = level->Base)
         for (const FieldInfo& field : level->Fields)
             if (field.IsRequired && !node.Find(field.Name))
-                Note(Format("{}: {} needs '{}' in '{}'", node.Location, type.Name, field.Name, *_current),
-                     Format("{}: {} needs '{}'", node.Location, type.Name, field.Name));
+                Note(Format("{}: {} needs {} in {}", node.Location, type.Name, Quote(field.Name), Quote(*_current)),
+                     Format("{}: {} needs {}", node.Location, type.Name, Quote(field.Name)));
 }
 
 Object& ObjectReader::Resolve(const DataNode& reference) {
@@ -167,19 +169,20 @@ Object& ObjectReader::Resolve(const DataNode& reference) {
     if (!name.starts_with('^')) {
         Object* asset = FindAsset(name, reference);
         if (!asset)
-            reference.Fail("nothing is called '{}'", name);
+            reference.Fail("nothing is called {}", Quote(name));
         return *asset;
     }
 
     const auto* component = dynamic_cast<Component*>(_current);
     if (!component)
-        reference.Fail("'{}' names a scene object, which only a component can do", name);
+        reference.Fail("{} names a scene object, which only a component can do", Quote(name));
     Transform* found =
         name == "^" ? &component->GetTransform() : FindNearest(component->GetTransform(), name.substr(1));
     if (!found)
-        throw DataError(reference.Location,
-                        Format("there is no object '{}' near '{}'", name.substr(1), component->GetGameObject()),
-                        Format("there is no object '{}'", name.substr(1)));
+        throw DataError(
+            reference.Location,
+            Format("there is no object {} near {}", Quote(name.substr(1)), Quote(component->GetGameObject())),
+            Format("there is no object {}", Quote(name.substr(1))));
     return found->GetGameObject();
 }
 
@@ -204,7 +207,7 @@ Object& ObjectReader::ReadInline(const DataNode& node, const TypeInfo* expected)
 std::filesystem::path ObjectReader::ResolveFile(const DataNode& name) {
     const auto file = _folder / std::filesystem::path(*name.Location.File).parent_path() / name.Text();
     if (!std::filesystem::is_regular_file(file))
-        name.Fail("there is no file '{}'", name.Scalar);
+        name.Fail("there is no file {}", Quote(name.Scalar));
     return file;
 }
 

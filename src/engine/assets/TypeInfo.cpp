@@ -1,5 +1,6 @@
 #include "engine/assets/TypeInfo.h"
 
+#include "base/Quote.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -17,7 +18,7 @@ const Entry* FindInherited(const TypeInfo* type, std::vector<Entry> TypeInfo::*e
 
 FieldInfo& FieldInfo::AtMost(double most) {
     if (!Kind->Size)
-        throw InvalidOperationError(Format("'{}' is no number, so it cannot have a maximum", Name));
+        throw InvalidOperationError(Format("{} is no number, so it cannot have a maximum", Quote(Name)));
     Most = most;
     return *this;
 }

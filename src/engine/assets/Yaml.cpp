@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/assets/DataNode.h"
 
 #include <yaml-cpp/eventhandler.h>
@@ -20,8 +21,8 @@ public:
 
     void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
         if (_key)
-            _key->Fail("'{}' has no value: write {{}} for an empty map or none for nothing, and quote a colour",
-                       _key->Scalar);
+            _key->Fail("{} has no value: write {{}} for an empty map or none for nothing, and quote a colour",
+                       Quote(_key->Scalar));
         if (!_open.empty())
             throw DataError(At(mark), "a value is missing");
     }
@@ -79,7 +80,7 @@ private:
             return Root = std::move(node);
         if (_key) {
             if (const auto [earlier, isNew] = _lines.back().try_emplace(_key->Scalar, _key->Location.Line); !isNew)
-                _key->Fail("'{}' is already given on line {}", _key->Scalar, earlier->second);
+                _key->Fail("{} is already given on line {}", Quote(_key->Scalar), earlier->second);
             node.Key = std::move(_key->Scalar);
             node.Location = _key->Location;
             _key.reset();

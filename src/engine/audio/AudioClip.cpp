@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "base/Quote.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/tasks/Future.h"
 
@@ -79,7 +80,7 @@ AudioClip::~AudioClip() = default;
 
 Handle<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples, int channels, int frequency) {
     if (channels < 1 || channels > 2 || frequency <= 0 || std::ssize(samples) % channels != 0)
-        throw ArgumentError(Format("'{}' is neither mono nor stereo audio", name));
+        throw ArgumentError(Format("{} is neither mono nor stereo audio", Quote(name)));
     const Handle<AudioClip> clip = CreateAsset<AudioClip>(std::move(name));
     clip->_frames = static_cast<int>(samples.size()) / channels;
     clip->_channels = channels;
@@ -112,11 +113,12 @@ void AudioClip::OnLoaded() {
 
 void AudioClip::Validate(DataCheck& check) {
     if (_frames <= 0 || _step <= 0 || Length() > LongestRecipe)
-        check.Error("The clip '{}' must have notes and last at most {} seconds", Name(), LongestRecipe);
+        check.Error("The clip {} must have notes and last at most {} seconds", Quote(Name()), LongestRecipe);
     const auto steps = [](const Track& track) { return track.Phrase.Length * static_cast<float>(track.Repeat); };
     for (const Track& track : _tracks)
         if (_loop && std::abs(steps(track) - steps(_tracks.front())) > 0.001f)
-            check.Error("The loop '{}' has tracks of {} and of {} steps", Name(), steps(_tracks.front()), steps(track));
+            check.Error("The loop {} has tracks of {} and of {} steps", Quote(Name()), steps(_tracks.front()),
+                        steps(track));
 }
 
 Synth::Score AudioClip::MakeScore() const {

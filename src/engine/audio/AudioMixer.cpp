@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "base/Log.h"
+#include "base/Quote.h"
 #include "engine/assets/TypeBuilder.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
     if (volume)
         *volume = decibels;
     else
-        Log::Warning(*this, "[AudioMixer] There is no volume '{}'", name);
+        Log::Warning(*this, "[AudioMixer] There is no volume {}", Quote(name));
     return volume != nullptr;
 }
 
@@ -37,7 +38,7 @@ float AudioMixerGroup::Gain() const {
 
 void AudioMixerGroup::Validate(DataCheck& check) {
     if (_mixer && !_mixer->GetFloat(_volume))
-        check.Error("The mixer '{}' has no volume '{}'", _mixer->Path(), _volume);
+        check.Error("The mixer {} has no volume {}", Quote(_mixer->Path()), Quote(_volume));
 }
 
 } // namespace Engine

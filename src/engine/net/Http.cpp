@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "engine/net/Url.h"
 #include "engine/tasks/Future.h"
 #include "engine/tasks/Waits.h"
@@ -41,7 +42,7 @@ public:
     HttpResponse Run(const std::stop_token& stop) {
         const std::optional<Url> url = Url::TryParse(_request.Url);
         if (!url)
-            return {.Error = Format("'{}' is not a valid URL", _request.Url)};
+            return {.Error = Format("{} is not a valid URL", Quote(_request.Url))};
         for (const auto& [name, value] : _request.Headers) {
             const std::string line = name + ": " + value;
             if (line.find_first_of("\r\n") != std::string::npos)

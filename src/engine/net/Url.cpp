@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Format.h"
+#include "base/Quote.h"
 
 namespace Engine {
 namespace {
@@ -43,7 +44,7 @@ std::optional<Url> Url::TryParse(std::string_view text) {
 Url Url::Parse(std::string_view text) {
     std::optional<Url> url = TryParse(text);
     if (!url)
-        throw FormatError(Format("'{}' is not a valid URL", text));
+        throw FormatError(Format("{} is not a valid URL", Quote(text)));
     return std::move(*url);
 }
 

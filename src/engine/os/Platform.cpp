@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/PerRun.h"
+#include "base/Quote.h"
 #include "engine/os/Application.h"
 #include "engine/os/Identifiers.h"
 #include "engine/scene/Time.h"
@@ -52,7 +53,7 @@ Task<bool> HandToOpener(std::string opener, std::string link) {
     pid_t child = 0;
     std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
     if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-        Log::Warning("[Platform] Cannot start '{}'", opener);
+        Log::Warning("[Platform] Cannot start {}", Quote(opener));
         co_return false;
     }
     CompletionSource<bool> answer;
@@ -111,7 +112,7 @@ void SetScreenSleepAllowed(bool allowed) {
 
 Task<bool> OpenLink(std::string link) {
     if (!HasScheme(link)) {
-        Log::Warning("[Platform] '{}' is not a link", link);
+        Log::Warning("[Platform] {} is not a link", Quote(link));
         co_return false;
     }
     LinkOpened().Raise(link);
@@ -132,7 +133,7 @@ Task<bool> OpenLink(std::string link) {
     }
 #endif
     if (!opened)
-        Log::Warning("[Platform] Nothing could open {}", link);
+        Log::Warning("[Platform] Nothing could open {}", Quote(link));
     co_return opened;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/Core.h"
 #include "engine/render/Texture.h"
@@ -37,7 +38,7 @@ const Gpu::Program* Shader::ProgramFor(const ShaderVariant& variant) const {
     try {
         program = std::make_unique<Gpu::Program>(VertexSource(variant), FragmentSource(variant, _source));
     } catch (const FormatError& error) {
-        Log::Error(*this, "The shader '{}' does not compile: {}", Path(), std::string(error.what()));
+        Log::Error(*this, "The shader {} does not compile: {}", Quote(Path()), std::string(error.what()));
     }
     return program.get();
 }

@@ -1,9 +1,22 @@
 #include "engine/render/Mesh.h"
 
+#include "base/Quote.h"
+#include "base/Strings.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/render/gpu/Gpu.h"
 
+#include <ranges>
+
 namespace Engine {
+namespace {
+
+constexpr int DeepestNesting = 32;
+// Each count of a part has its maximum, but copies of meshes that copy meshes multiply.
+constexpr double MostShapes = 4000;
+/// Of a circle of meshes.
+constexpr int MostNamed = 8;
+
+} // namespace
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
     type.Field("Parts", &Mesh::Parts).Required();
@@ -22,6 +35,9 @@ Handle<Mesh> Mesh::Create(MeshData data) {
 }
 
 MeshData Mesh::Bake(float pixelsPerUnit) const {
+    if (const Nesting& nesting = Measure();
+        nesting.IsEndless || nesting.Depth > DeepestNesting || nesting.Shapes > MostShapes)
+        throw InvalidOperationError(Format("The mesh {} cannot be baked, since its check fails", Quote(*this)));
     MeshData whole = _fixed;
     for (const MeshPart& part : Parts)
         part.AppendTo(whole, pixelsPerUnit);
@@ -59,28 +75,79 @@ const Mesh::Detail& Mesh::DetailFor(float pixelsPerUnit) const {
     return detail;
 }
 
-bool Mesh::Contains(const Mesh& mesh, int depth) const {
-    return depth > 0 && std::ranges::any_of(Parts, [&](const MeshPart& part) {
-               return part.Mesh && (part.Mesh == &mesh || part.Mesh->Contains(mesh, depth - 1));
-           });
-}
+const Mesh::Nesting& Mesh::Measure() const {
+    // Without recursion, since a chain of meshes may be long, and each mesh once, since many may place one mesh.
+    struct Step {
+        const Mesh* Walked;
+        std::size_t Next = 0;
+        Nesting Sum;
+    };
+    const auto add = [](Nesting& sum, const Nesting& inner, double copies) {
+        sum.Depth = std::max(sum.Depth, inner.Depth + 1);
+        sum.Shapes += copies * inner.Shapes;
+        sum.IsEndless |= inner.IsEndless;
+    };
 
-/// How many shapes a bake places, counting those of the meshes that it places.
-double Mesh::Shapes(int depth) const {
-    double shapes = 0;
-    for (const MeshPart& part : Parts)
-        shapes += part.Copies() * (part.Mesh && depth > 0 ? part.Mesh->Shapes(depth - 1) : 1);
-    return shapes;
+    std::vector<Step> path;
+    const auto enter = [&](const Mesh& mesh) {
+        mesh._onPath = static_cast<int>(path.size());
+        path.push_back({&mesh});
+    };
+    if (!_nesting)
+        enter(*this);
+    while (!path.empty()) {
+        Step& step = path.back();
+        if (step.Next == step.Walked->Parts.size()) {
+            const Nesting& done = step.Walked->_nesting.emplace(std::move(step.Sum));
+            step.Walked->_onPath = -1;
+            path.pop_back();
+            if (!path.empty())
+                add(path.back().Sum, done, path.back().Walked->Parts[path.back().Next - 1].Copies());
+            continue;
+        }
+
+        const MeshPart& part = step.Walked->Parts[step.Next++];
+        if (!part.Mesh) {
+            step.Sum.Shapes += part.Copies();
+        } else if (const Mesh& inner = *part.Mesh; inner._nesting) {
+            add(step.Sum, *inner._nesting, part.Copies());
+        } else if (inner._onPath >= 0) {
+            step.Sum.IsEndless = true;
+            Nesting& first = path[static_cast<std::size_t>(inner._onPath)].Sum;
+            if (first.Circle.empty())
+                for (std::size_t i = static_cast<std::size_t>(inner._onPath); i < path.size(); ++i)
+                    first.Circle.push_back(path[i].Walked);
+        } else {
+            enter(inner);
+        }
+    }
+    return *_nesting;
 }
 
 void Mesh::Validate(DataCheck& check) {
-    constexpr int DeepestNesting = 16;
-    // Each count of a part has its maximum, but copies of meshes that copy meshes multiply.
-    constexpr double MostShapes = 4000;
-    if (Contains(*this, DeepestNesting))
-        check.Error("The mesh '{}' contains itself", *this);
-    else if (const double shapes = Shapes(DeepestNesting); shapes > MostShapes)
-        check.Error("The mesh '{}' places {} shapes, and may place at most {}", *this, shapes, MostShapes);
+    const Nesting& nesting = Measure();
+    // Each mistake once: a circle at its first mesh, and a count where it first goes over, not at each mesh around it.
+    const auto placesTooMany = [](const MeshPart& part) {
+        return part.Mesh && part.Mesh->Measure().Shapes > MostShapes;
+    };
+    if (nesting.Circle.Count() == 1) {
+        check.Error("The mesh {} contains itself", Quote(*this));
+    } else if (!nesting.Circle.empty()) {
+        List<std::string> names;
+        for (const Mesh* member : nesting.Circle | std::views::take(MostNamed))
+            names.push_back(Quote(*member));
+        if (nesting.Circle.Count() > MostNamed)
+            names.push_back(Format("{} more", nesting.Circle.Count() - MostNamed));
+        check.Error("The meshes {} contain each other", Strings::Join(names, ", "));
+    } else if (nesting.IsEndless) {
+        return;
+    } else if (nesting.Depth == DeepestNesting + 1) {
+        check.Error("The mesh {} places meshes {} deep, and may place them at most {} deep", Quote(*this),
+                    nesting.Depth, DeepestNesting);
+    } else if (nesting.Depth <= DeepestNesting && nesting.Shapes > MostShapes &&
+               std::ranges::none_of(Parts, placesTooMany)) {
+        check.Error("The mesh {} places {} shapes, and may place at most {}", Quote(*this), nesting.Shapes, MostShapes);
+    }
 }
 
 } // namespace Engine

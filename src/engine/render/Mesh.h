@@ -40,13 +40,27 @@ public:
 
     void Validate(DataCheck& check) override;
 
+    /// Fixed once the mesh has been checked or drawn.
     List<MeshPart> Parts;
 
 private:
-    bool Contains(const Mesh& mesh, int depth) const;
-    double Shapes(int depth) const;
+    /// What a bake would do, counting the meshes that the mesh places and theirs.
+    struct Nesting {
+        /// The meshes in the longest chain of meshes that place each other, this one included.
+        int Depth = 1;
+        double Shapes = 0;
+        /// It contains itself, or places a mesh that does.
+        bool IsEndless = false;
+        /// Of the first circle found from this mesh, when the mesh is on it: it comes first.
+        List<const Mesh*> Circle;
+    };
+
+    const Nesting& Measure() const;
 
     MeshData _fixed;
+    mutable std::optional<Nesting> _nesting;
+    /// Where the mesh stands on the path that `Measure` walks; -1 off it.
+    mutable int _onPath = -1;
     mutable std::optional<BoundingSphere> _bounds;
     /// By the power of two of the pixels for each unit.
     mutable std::array<Detail, 13> _details;

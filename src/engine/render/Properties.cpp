@@ -1,5 +1,6 @@
 #include "engine/render/Properties.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/DataCodec.h"
 
@@ -31,7 +32,7 @@ void PropertyBlock::ReadData(const DataNode& node, DataReader& reader) {
             continue;
         }
         if (numbers.size() > 4)
-            entry.Fail("'{}' has more than four numbers", entry.Key);
+            entry.Fail("{} has more than four numbers", Quote(entry.Key));
         Vec4 vector{};
         for (std::size_t i = 0; i < numbers.size(); ++i)
             vector[static_cast<int>(i)] = ReadAs<float>(numbers[i], reader);

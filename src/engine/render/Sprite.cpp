@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "base/Quote.h"
 #include "engine/assets/DataReader.h"
 #include "engine/render/gpu/Gpu.h"
 
@@ -102,7 +103,7 @@ void Sprite::Fill(Gpu::Image& image) const {
 void Sprite::Validate(DataCheck& check) {
     const auto isClear = [](Color32 pixel) { return pixel.a == 0; };
     if (check.IsThorough() && std::ranges::all_of(Rasterize(32).Pixels, isClear))
-        check.Error("'{}' shows nothing", *this);
+        check.Error("{} shows nothing", Quote(*this));
 }
 
 } // namespace Engine

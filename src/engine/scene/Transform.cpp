@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "base/Quote.h"
 #include "engine/Core.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -27,7 +28,7 @@ void Transform::SetParent(const Handle<Transform>& parent, bool keepWorldPose) {
     if (parent == _parent)
         return;
     if (parent && parent->IsChildOf(*this))
-        throw InvalidOperationError(Format("'{}' cannot become its own descendant", GetGameObject()));
+        throw InvalidOperationError(Format("{} cannot become its own descendant", Quote(GetGameObject())));
 
     const Vec3 position = _parent ? _parent->TransformPoint(LocalPosition()) : LocalPosition();
     const Quat rotation = Rotation();

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include "base/PerRun.h"
+#include "base/Quote.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/os/Application.h"
@@ -63,7 +64,7 @@ std::string Localization::SelectedLocale() {
 void Localization::SelectLocale(std::string_view code) {
     const auto index = IndexOfLocale(code);
     if (!index)
-        throw ArgumentError(Format("The game is not translated into '{}'", code));
+        throw ArgumentError(Format("The game is not translated into {}", Quote(code)));
     const bool changed = std::exchange(PerRun<Selection>().Index, *index) != *index;
     Preferences::SetString(LocalePreference, code);
     if (changed)
@@ -77,16 +78,16 @@ Event<std::string>& Localization::LocaleChanged() {
 void StringTable::Translations::ReadData(const DataNode& node, DataReader& reader) try {
     for (const DataNode& text : node.Entries())
         if (!IndexOfLocale(text.Key))
-            text.Fail("'{}' is not a language of the game", text.Key);
+            text.Fail("{} is not a language of the game", Quote(text.Key));
     for (const Locale& locale : AllLocales) {
         const DataNode& text = node.At(locale.Code);
         try {
             Texts.emplace_back(text.Text(), locale);
         } catch (const FormatError& error) {
-            text.Fail("In the text '{}': {}", node.Key, error.what());
+            text.Fail("In the text {}: {}", Quote(node.Key), error.what());
         }
         if (Texts.back().VariableNames() != Texts.front().VariableNames())
-            text.Fail("The translations of '{}' name different variables", node.Key);
+            text.Fail("The translations of {} name different variables", Quote(node.Key));
     }
 } catch (const DataError& error) {
     // Reported later, so that the rest of the table is still read.
@@ -121,7 +122,7 @@ const TextTemplate* StringTable::FindText(const std::string& key) const {
 
 void StringTable::Validate(DataCheck& check) {
     if (const Handle<StringTable> first = Find(Name()); first && first != this)
-        check.Error("The string table '{}' has the same name as '{}'", Path(), first->Path());
+        check.Error("The string table {} has the same name as {}", Quote(Path()), Quote(first->Path()));
 }
 
 } // namespace Engine

@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/text/Localization.h"
 
 #include "base/Log.h"
@@ -13,7 +14,7 @@ struct LocalizedString::State final : Trackable, std::enable_shared_from_this<St
         const Handle<StringTable> table = StringTable::Find(Table);
         if (const TextTemplate* text = table ? table->FindText(Key) : nullptr)
             return text->Fill(Variables);
-        Log::Warning("[Localization] There is no text '{}/{}'", Table, Key);
+        Log::Warning("[Localization] There is no text {}", Quote(Table + "/" + Key));
         return Key;
     }
 
@@ -31,16 +32,17 @@ struct LocalizedString::State final : Trackable, std::enable_shared_from_this<St
     void Check() const {
         const Handle<StringTable> table = StringTable::Find(Table);
         if (!table)
-            throw Exception(Format("There is no string table '{}'", Table));
+            throw Exception(Format("There is no string table {}", Quote(Table)));
         const TextTemplate* text = table->FindText(Key);
         if (!text)
-            throw Exception(Format("The string table '{}' has no text '{}'", Table, Key));
+            throw Exception(Format("The string table {} has no text {}", Quote(Table), Quote(Key)));
         std::set<std::string> given;
         for (const auto& variable : Variables)
             given.insert(variable.first);
         if (given != text->VariableNames())
-            throw Exception(Format("The text '{}/{}' has the variables [{}], but Variables gives [{}]", Table, Key,
-                                   Strings::Join(text->VariableNames(), ", "), Strings::Join(given, ", ")));
+            throw Exception(Format("The text {} has the variables [{}], but Variables gives [{}]",
+                                   Quote(Table + "/" + Key), Strings::Join(text->VariableNames(), ", "),
+                                   Strings::Join(given, ", ")));
     }
 
     std::string Table;
@@ -91,7 +93,7 @@ void LocalizedString::ReadData(const DataNode& node, DataReader& reader) {
     const std::string& path = (node.IsMap() ? node.At("Key") : node).Text();
     const size_t slash = path.find('/');
     if (slash == std::string::npos)
-        node.Fail("'{}' names no text: write Table/key", path);
+        node.Fail("{} names no text: write Table/key", Quote(path));
     *this = LocalizedString(path.substr(0, slash), path.substr(slash + 1));
     if (const DataNode* variables = node.IsMap() ? node.Find("Variables") : nullptr)
         for (const DataNode& variable : variables->Entries())

@@ -1,6 +1,7 @@
 #include "engine/text/TextTemplate.h"
 
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ TextTemplate::TextTemplate(std::string_view text, const Locale& locale) : _local
         } else if (!text.empty()) {
             const size_t close = text.find('}');
             if (close == std::string_view::npos)
-                throw FormatError(Format("'{}' lacks its closing brace", text));
+                throw FormatError(Format("{} lacks its closing brace", Quote(text)));
             ReadGap(text.substr(1, close - 1));
             text.remove_prefix(close + 1);
         }
@@ -37,7 +38,8 @@ void TextTemplate::ReadGap(std::string_view gap) {
         for (const std::string_view form : Strings::Split(gap.substr(colon + 1), '|'))
             segment.Forms.emplace_back(form);
         if (std::ssize(segment.Forms) != _locale->PluralForms)
-            throw FormatError(Format("'{}' needs {} word forms in '{}'", gap, _locale->PluralForms, _locale->Code));
+            throw FormatError(
+                Format("{} needs {} word forms in {}", Quote(gap), _locale->PluralForms, Quote(_locale->Code)));
     }
     _segments.emplace_back();
 }

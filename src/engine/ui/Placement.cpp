@@ -1,5 +1,6 @@
 #include "engine/ui/Placement.h"
 
+#include "base/Quote.h"
 #include "engine/assets/DataCodec.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ Vec2 ReadPoint(const DataNode& node, DataReader& reader) {
     for (const auto& [name, point] : NamedPoints)
         if (name == node.Text())
             return point;
-    node.Fail("'{}' is no known place, such as center, top or bottom-left", node.Text());
+    node.Fail("{} is no known place, such as center, top or bottom-left", Quote(node.Text()));
 }
 
 bool IsListOfFour(const DataNode& node) {

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "base/Quote.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
@@ -163,7 +164,7 @@ void RectTransform::OnFieldsChanged() {
 
 void RectTransform::Validate(DataCheck& check) {
     if (Parent() && !ParentRect() && !GetComponent<Canvas>())
-        check.Error("'{}' needs a RectTransform, since its child '{}' has one", Parent()->Name(), Name());
+        check.Error("{} needs a RectTransform, since its child {} has one", Quote(Parent()->Name()), Quote(Name()));
 }
 
 void RectTransform::OnParentChanged() {
@@ -199,10 +200,10 @@ RectTransform& UiComponent::GetRectTransform() const {
 
 void UiComponent::Validate(DataCheck& check) {
     if (!RectTransform::From(GetTransform()))
-        check.Error("{} needs a RectTransform on '{}'", Type().Name, Name());
+        check.Error("{} needs a RectTransform on {}", Type().Name, Quote(Name()));
     if (GetComponents<Graphic>().Count() > 1 || GetComponents<Control>().Count() > 1 ||
         GetComponents<LayoutGroup>().Count() > 1)
-        check.Error("'{}' can have only one graphic, one control and one layout", Name());
+        check.Error("{} can have only one graphic, one control and one layout", Quote(Name()));
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 
+#include "base/Quote.h"
 #include "engine/Core.h"
 #include "engine/ui/ScrollView.h"
 
@@ -15,7 +16,7 @@ void RecyclingList::Describe(TypeBuilder<RecyclingList>& type) {
 void RecyclingList::Validate(DataCheck& check) {
     UiComponent::Validate(check);
     if (!GetComponent<ScrollView>())
-        check.Error("RecyclingList needs a ScrollView on '{}'", Name());
+        check.Error("RecyclingList needs a ScrollView on {}", Quote(Name()));
 }
 
 void RecyclingList::SetSources(const Handle<IItemSource>& items, const Handle<IDataSource>& data) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "base/Quote.h"
 #include "engine/Core.h"
 
 namespace Engine {
@@ -36,7 +37,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
 void ScrollView::Validate(DataCheck& check) {
     Control::Validate(check);
     if (_content && _content->Parent() != &GetTransform())
-        check.Error("The Content of the ScrollView '{}' must be its child", Name());
+        check.Error("The Content of the ScrollView {} must be its child", Quote(Name()));
 }
 
 Vec2 ScrollView::Offset() const {

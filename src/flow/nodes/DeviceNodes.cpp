@@ -1,5 +1,6 @@
 #include "flow/nodes/DeviceNodes.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/net/Url.h"
 #include "engine/os/Files.h"
@@ -57,9 +58,10 @@ void DeepLinkParamNode::Evaluate(const std::string& url) {
     const bool isOwn = IsOwn(url);
     const std::string value = isOwn ? QueryParameter(url, Param) : std::string();
     if (!url.empty() && !isOwn)
-        Log::Warning("[DeepLinkParamNode] {} is not a link to {}://{}, so it is not followed", url, Scheme, Host);
+        Log::Warning("[DeepLinkParamNode] {} is not a link to {}://{}, so it is not followed", Quote(url), Scheme,
+                     Host);
     else if (value.empty() && !url.empty())
-        Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, url);
+        Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, Quote(url));
     Debugger::Display("DeepLink/Param " + Param, value.empty() ? "<empty>" : value);
     Value.SetActive(Board::Scope::Global, !value.empty(), value);
 }

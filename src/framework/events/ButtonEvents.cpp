@@ -1,5 +1,6 @@
 #include "framework/events/ButtonEvents.h"
 
+#include "base/Quote.h"
 #include "engine/ui/Button.h"
 
 namespace HVUtils::Events::Components {
@@ -10,7 +11,7 @@ void UIEventOnButtonClick::Describe(TypeBuilder<UIEventOnButtonClick>& type) {
 
 void UIEventOnButtonClick::Start() {
     if (!Event)
-        return Log::Error(GetGameObject(), "[UIEventOnButtonClick] Missing event in {}", Name());
+        return Log::Error(GetGameObject(), "[UIEventOnButtonClick] Missing event in {}", Quote(Name()));
     GetComponent<Engine::Button>()->Clicked.Subscribe({this, [this] { Event->Invoke(); }});
 }
 

@@ -1,5 +1,6 @@
 #include "framework/sounds/SoundAsset.h"
 
+#include "base/Quote.h"
 #include "engine/assets/TypeBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -51,7 +52,7 @@ void SoundAsset::Describe(TypeBuilder<SoundAsset>& type) {
 
 void SoundAsset::Validate(DataCheck& check) {
     if (ClipType == ClipType::Randomize && Clips.empty())
-        check.Error("The sound '{}' has no Clips to pick from", Name());
+        check.Error("The sound {} has no Clips to pick from", Quote(Name()));
 }
 
 void Sound::Describe(TypeBuilder<Sound>& type) {

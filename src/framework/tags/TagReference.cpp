@@ -1,5 +1,7 @@
 #include "framework/tags/TagReference.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Tags {
 
 void TagReference::ReadData(const DataNode& node, DataReader& reader) {
@@ -8,7 +10,7 @@ void TagReference::ReadData(const DataNode& node, DataReader& reader) {
     if (slash != std::string_view::npos)
         Table = Handle<Object>(reader.FindAsset(text.substr(0, slash), node)).As<TagTable>();
     if (!Table)
-        node.Fail("'{}' does not start with a tag table, as in 'table/Tag'", text);
+        node.Fail("{} does not start with a tag table, as in 'table/Tag'", Quote(text));
     Key = TagKey::Of(text.substr(slash + 1));
 }
 

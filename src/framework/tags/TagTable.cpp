@@ -1,5 +1,7 @@
 #include "framework/tags/TagTable.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Tags {
 
 void TagTable::Describe(TypeBuilder<TagTable>& type) {
@@ -11,7 +13,7 @@ void TagTable::Validate(DataCheck& check) {
     std::unordered_set<TagKey> keys;
     for (const Ref<TagTableEntry>& entry : Entries)
         if (!names.insert(entry->Name).second || !keys.insert(entry->Key).second)
-            check.Error("The tag '{}' repeats an earlier name or key", entry->Name);
+            check.Error("The tag {} repeats an earlier name or key", Quote(entry->Name));
 }
 
 template <class Key>

@@ -1,11 +1,12 @@
 #include "script/compiler/ArgumentVisitors.h"
 
+#include "base/Quote.h"
 #include "script/compiler/CompilerException.h"
 
 namespace HVUtils::Scripting {
 
 float FloatArgumentVisitor::VisitString(const StringArgument& argument) const {
-    throw ArgumentError(Format("String value {} is not a float", argument.Value));
+    throw ArgumentError(Format("String value {} is not a float", Quote(argument.Value)));
 }
 
 TagArgument TagTableEntryArgumentVisitor::VisitString(const StringArgument& argument) const {
@@ -15,8 +16,8 @@ TagArgument TagTableEntryArgumentVisitor::VisitString(const StringArgument& argu
     if (!entry) {
         std::string help = "Available objects:\n";
         for (const std::string& known : _table->Names())
-            help += Format("\t-{}\n", known);
-        throw CompilerException(argument, Format("There is no object '{}' in {}", name, _table->Name()), help);
+            help += Format("\t-{}\n", Excerpt(known));
+        throw CompilerException(argument, Format("There is no object {} in {}", Quote(name), _table->Name()), help);
     }
     if (hash == std::string::npos)
         return MakeRef<Tags::TagTableLookup>(entry);
@@ -30,7 +31,8 @@ TagArgument TagTableEntryArgumentVisitor::VisitNumber(const NumberArgument& argu
 EventArgument EventArgumentVisitor::VisitString(const StringArgument& argument) const {
     if (const EventArgument event = _data->GetGameEventByName(argument.Value))
         return event;
-    throw CompilerException(argument, "There is no GameEvent " + argument.Value, _data->AvailableEventsHelpText());
+    throw CompilerException(argument, "There is no GameEvent " + Quote(argument.Value),
+                            _data->AvailableEventsHelpText());
 }
 
 EventArgument EventArgumentVisitor::VisitNumber(const NumberArgument& argument) const {
@@ -40,7 +42,8 @@ EventArgument EventArgumentVisitor::VisitNumber(const NumberArgument& argument) 
 VariableArgument VariableArgumentVisitor::VisitString(const StringArgument& argument) const {
     if (const VariableArgument variable = _data->GetVariableByName(argument.Value))
         return variable;
-    throw CompilerException(argument, "There is no Variable " + argument.Value, _data->AvailableVariablesHelpText());
+    throw CompilerException(argument, "There is no Variable " + Quote(argument.Value),
+                            _data->AvailableVariablesHelpText());
 }
 
 VariableArgument VariableArgumentVisitor::VisitNumber(const NumberArgument& argument) const {

@@ -1,5 +1,6 @@
 #include "script/compiler/BaseScriptCompilationData.h"
 
+#include "base/Quote.h"
 #include "script/compiler/ArgumentVisitors.h"
 #include "script/compiler/CompilerException.h"
 #include "script/parsing/ScriptParser.h"
@@ -17,7 +18,7 @@ template <class T>
 std::string CollectionHelpText(std::string heading, const List<Handle<T>>& items) {
     std::string text = std::move(heading);
     for (const Handle<T>& item : items)
-        text += Format("- {}\n", item->Name());
+        text += Format("- {}\n", Excerpt(item->Name()));
     return text;
 }
 
@@ -68,7 +69,7 @@ std::optional<std::string> BaseScriptCompilationData::FindMistake(std::string_vi
 Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression& expression) const {
     const auto* overloads = _definitions.Find(expression.Name());
     if (!overloads)
-        throw CompilerException(expression, "Unknown action: " + expression.Name(), AvailableActionsHelpText());
+        throw CompilerException(expression, "Unknown action: " + Quote(expression.Name()), AvailableActionsHelpText());
     if (overloads->Count() == 1)
         return overloads->front()->Construct(expression);
 
@@ -79,7 +80,7 @@ Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression&
             // That is how an overload declines.
         }
     }
-    throw CompilerException(expression, "No overload found for action " + expression.Name(),
+    throw CompilerException(expression, "No overload found for action " + Quote(expression.Name()),
                             AvailableActionsHelpText());
 }
 

@@ -1,6 +1,7 @@
 #include "script/compiler/CompilerException.h"
 
-#include "base/Format.h"
+#include "base/Quote.h"
+#include "base/Strings.h"
 #include "script/parsing/ParserException.h"
 
 namespace HVUtils::Scripting {
@@ -15,7 +16,10 @@ int CompilerException::LineNumber(std::string_view source) const {
 }
 
 std::string CompilerException::Format(std::string_view source) const {
-    return ::Format("{}\n\n{}| {}{}{}", what(), LineNumber(source), GetFullLines(source, Start, End),
+    std::vector<std::string> lines;
+    for (const std::string_view line : Strings::Split(GetFullLines(source, Start, End), '\n'))
+        lines.push_back(Excerpt(line));
+    return ::Format("{}\n\n{}| {}{}{}", what(), LineNumber(source), Strings::Join(lines, "\n"),
                     HelpText.empty() ? "" : "\n\n", HelpText);
 }
 

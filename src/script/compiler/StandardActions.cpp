@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "script/actions/ControlActions.h"
 #include "script/actions/ObjectActions.h"
 #include "script/actions/StateActions.h"
@@ -14,7 +15,7 @@ namespace {
 Ref<IAction> SendEvent(EventArgument event) {
     if (const auto plain = event.As<Events::GameEvent<>>())
         return MakeRef<InvokeGameEventAction>(plain);
-    throw ArgumentError(Format("GameEvent {} should be a basic GameEvent without arguments.", event->Name()));
+    throw ArgumentError(Format("GameEvent {} should be a basic GameEvent without arguments.", Quote(event->Name())));
 }
 
 /// Despite the action's name, a value equal to the target passes.
@@ -24,13 +25,13 @@ Ref<IAction> WaitVariable(VariableArgument variable, float target) {
         return MakeRef<WaitVariableValueAction<float>>(number, reached);
     if (const auto number = variable.As<Variable<int>>())
         return MakeRef<WaitVariableValueAction<int>>(number, reached);
-    throw ArgumentError(Format("Variable '{}' is not a number variable", variable->Name()));
+    throw ArgumentError(Format("Variable {} is not a number variable", Quote(variable->Name())));
 }
 
 Ref<IAction> WithFalse(VariableArgument variable) {
     if (const auto flag = variable.As<Variable<bool>>())
         return MakeRef<SetVariableAction<bool>>(flag, false);
-    throw ArgumentError(Format("Variable '{}' is not a boolean variable", variable->Name()));
+    throw ArgumentError(Format("Variable {} is not a boolean variable", Quote(variable->Name())));
 }
 
 template <class Action>

@@ -1,6 +1,7 @@
 #include "script/parsing/TextParser.h"
 
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace HVUtils::Parsing {
@@ -73,16 +74,16 @@ void TextParser::ReadCharsMaybe(std::string_view charset, std::string& to, int a
 
 void TextParser::SkipOneOrMoreChar(std::string_view charset) {
     if (const std::string_view first = TakeChar(); !IsIn(charset, first))
-        throw Error(
-            Format("Expected something containing these symbols: '{}', got '{}'", Escaped(charset), Escaped(first)));
+        throw Error(Format("Expected something containing these symbols: {}, got {}", Quote(Escaped(charset)),
+                           Quote(Escaped(first))));
     SkipCharsMaybe(charset, LongestRun);
 }
 
 void TextParser::ReadOneOrMoreChar(std::string_view firstLetterCharset, std::string_view charset, std::string& to) {
     const std::string_view first = TakeChar();
     if (!IsIn(firstLetterCharset, first))
-        throw Error(Format("Expected something containing symbols '{}', got '{}'", Escaped(firstLetterCharset),
-                           Escaped(first)));
+        throw Error(Format("Expected something containing symbols {}, got {}", Quote(Escaped(firstLetterCharset)),
+                           Quote(Escaped(first))));
     to += first;
     ReadCharsMaybe(charset, to, LongestRun);
 }
@@ -90,13 +91,13 @@ void TextParser::ReadOneOrMoreChar(std::string_view firstLetterCharset, std::str
 void TextParser::SkipExact(std::string_view value) {
     for (TextParser expected(value); !expected.IsEnd();)
         if (const std::string_view taken = TakeChar(); taken != expected.TakeChar())
-            throw Error(
-                Format("Unexpected symbol '{}' while parsing exact literal '{}'", Escaped(taken), Escaped(value)));
+            throw Error(Format("Unexpected symbol {} while parsing exact literal {}", Quote(Escaped(taken)),
+                               Quote(Escaped(value))));
 }
 
 void TextParser::SkipExact(char expected) {
     if (const std::string_view taken = TakeChar(); taken != std::string_view(&expected, 1))
-        throw Error(Format("Unexpected char '{}', expected '{}'", Escaped(taken), Escaped({&expected, 1})));
+        throw Error(Format("Unexpected char {}, expected {}", Quote(Escaped(taken)), Quote(Escaped({&expected, 1}))));
 }
 
 void TextParser::SkipSingleLineBreak() {
@@ -116,7 +117,7 @@ int TextParser::ReadIntLiteral() {
     ReadOneOrMoreChar(Digits, text);
     if (const auto number = ParseSigned<int>(text))
         return *number;
-    throw Error(Format("Invalid int literal '{}'", text));
+    throw Error(Format("Invalid int literal {}", Quote(text)));
 }
 
 float TextParser::ReadFloatLiteral() {
@@ -127,7 +128,7 @@ float TextParser::ReadFloatLiteral() {
     ReadCharsMaybe(Digits, text, LongestDigitRun);
     if (const auto number = ParseSigned<float>(text))
         return *number;
-    throw Error(Format("Invalid float literal '{}'", Escaped(text)));
+    throw Error(Format("Invalid float literal {}", Quote(Escaped(text))));
 }
 
 } // namespace HVUtils::Parsing

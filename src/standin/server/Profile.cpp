@@ -1,6 +1,6 @@
 #include "standin/server/Profile.h"
 
-#include "protocol/Utf8.h"
+#include "base/Utf8.h"
 #include "standin/server/content/Content.h"
 
 namespace Standin {

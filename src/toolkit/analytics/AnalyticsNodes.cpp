@@ -1,5 +1,6 @@
 #include "toolkit/analytics/AnalyticsNodes.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace Analytics {
@@ -11,7 +12,8 @@ void SendAnalyticsEventNode::Describe(TypeBuilder<SendAnalyticsEventNode>& type)
 int SendAnalyticsEventNode::ConnectPort(const std::string& name, const DataLocation& wire) {
     if (const auto port = name.empty() ? 0 : Strings::Parse<int>(name))
         return *port;
-    throw DataError(wire, Format("the ports of '{}' are its event's parameters by number, not '{}'", *this, name));
+    throw DataError(wire,
+                    Format("the ports of {} are its event's parameters by number, not {}", Quote(*this), Quote(name)));
 }
 
 void SendAnalyticsEventNode::OnPortActivated(const Board::Scope&, int port, const Value& arg) {

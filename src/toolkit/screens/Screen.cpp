@@ -1,5 +1,6 @@
 #include "toolkit/screens/Screen.h"
 
+#include "base/Quote.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,7 +15,7 @@ void Screen::Describe(TypeBuilder<Screen>& type) {
 
 void Screen::Validate(DataCheck& check) {
     if (Template && !Template->GetComponent<Engine::RectTransform>())
-        check.Error("the template of the screen {} needs a RectTransform", Name());
+        check.Error("the template of the screen {} needs a RectTransform", Quote(Name()));
 }
 
 void ScreenCollectionData::OnLoaded() {

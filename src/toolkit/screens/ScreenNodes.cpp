@@ -1,5 +1,6 @@
 #include "toolkit/screens/ScreenNodes.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace ScreenManagement {
@@ -23,7 +24,7 @@ void ShowScreenByKeyNode::OnValue(const Board::Scope& scope, const std::string& 
     for (const Entry& entry : Entries)
         if (entry.Screen && Strings::ToLower(entry.Key) == Strings::ToLower(key))
             return ScreenService->Show(entry.Screen);
-    Log::Warning(*this, "[ShowScreenByKeyNode] No screen is called {}", key);
+    Log::Warning(*this, "[ShowScreenByKeyNode] No screen is called {}", Quote(key));
     Unknown.ActivateAndDeactivateInstant(scope, key);
 }
 

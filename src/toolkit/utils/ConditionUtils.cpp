@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Quote.h"
 
 namespace ConditionUtils {
 namespace {
@@ -99,13 +100,13 @@ bool Check(std::string_view condition, const OrderedMap<std::string, float>& sta
     do {
         const std::optional<Expression> expression = parser.TakeExpression();
         if (!expression) {
-            Log::Warning("Invalid expression condition {}", condition);
+            Log::Warning("Invalid expression condition {}", Quote(condition));
             return true;
         }
         const auto entry =
             std::ranges::find_if(state, [&](const auto& named) { return named.first == expression->Lhs; });
         if (entry == state.end())
-            Log::Warning("Invalid parameter {} in condition {}", expression->Lhs, condition);
+            Log::Warning("Invalid parameter {} in condition {}", Quote(expression->Lhs), Quote(condition));
         else if (!expression->HoldsFor(entry->second))
             return false;
         parser.SkipSpaces();

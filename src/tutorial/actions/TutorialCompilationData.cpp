@@ -1,5 +1,6 @@
 #include "tutorial/actions/TutorialCompilationData.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "model/TypedNodes.h"
 #include "tutorial/actions/GameActions.h"
@@ -69,7 +70,7 @@ Handle<T> TutorialCompilationData::GetNodeOrRaise(const std::string& name, std::
     for (const Handle<Board::Node>& node : Nodes)
         if (const Handle<T> fitting = node.As<T>(); fitting && fitting->Name() == name)
             return fitting;
-    throw ArgumentError(Format("{}{}", message, name));
+    throw ArgumentError(Format("{}{}", message, Quote(name)));
 }
 
 void TutorialCompilationData::InitActions() {
@@ -105,7 +106,7 @@ void TutorialCompilationData::AddOverlayActions() {
             const Engine::LocalizedString text = GetTextOrRaise(key);
             const Handle<SoundAsset> voiceLine = GetVoiceLineForTooltip(key);
             if (!voiceLine && !canClose)
-                Log::Warning("Missing voice line for {}", key);
+                Log::Warning("Missing voice line for {}", Quote(key));
             return MakeRef<ShowTooltipAction>(overlay, text, voiceLine, canClose);
         };
     };
@@ -166,15 +167,15 @@ Handle<Screen> TutorialCompilationData::GetScreenByNameOrRaise(std::string_view 
     for (const Handle<Screen>& screen : Screens) {
         if (Strings::ToLower(screen->Name()) == Strings::ToLower(screenName))
             return screen;
-        available += Format("- {}\n", screen->Name());
+        available += Format("- {}\n", Excerpt(screen->Name()));
     }
-    throw ArgumentError(Format("There is no screen '{}'{}{}", screenName,
+    throw ArgumentError(Format("There is no screen {}{}{}", Quote(screenName),
                                available.empty() ? "" : "\n\nAvailable screens:\n", available));
 }
 
 Engine::LocalizedString TutorialCompilationData::GetTextOrRaise(const std::string& key) const {
     if (!LocalizationTable->Keys().Contains(key))
-        throw ArgumentError(Format("There is no text '{}' in {}", key, LocalizationTable->Name()));
+        throw ArgumentError(Format("There is no text {} in {}", Quote(key), LocalizationTable->Name()));
     return LocalizationTable->Entry(key);
 }
 

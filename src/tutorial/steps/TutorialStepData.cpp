@@ -1,5 +1,6 @@
 #include "tutorial/steps/TutorialStepData.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/os/Preferences.h"
 #include "engine/scene/Random.h"
@@ -75,7 +76,8 @@ void TutorialStepData::MarkOthersAsCompleted() const {
         if (other)
             other->MarkSelfAsCompleted();
         else
-            Log::Warning("Cannot mark other step as completed because its null, check MarkCompletionOf of {}", Name());
+            Log::Warning("Cannot mark other step as completed because its null, check MarkCompletionOf of {}",
+                         Quote(Name()));
     }
 }
 
@@ -113,7 +115,7 @@ void TutorialStepCollectionData::Validate(DataCheck& check) {
         if (!step)
             check.Error("Items has an unset entry");
         else if (keys.Contains(step->PlayerPrefsKey))
-            check.Error("{} has the PlayerPrefsKey of an earlier step", step->Name());
+            check.Error("{} has the PlayerPrefsKey of an earlier step", Quote(step->Name()));
         else
             keys.push_back(step->PlayerPrefsKey);
     }

@@ -1,5 +1,6 @@
 #include "tutorial/steps/UITutorialOverlay.h"
 
+#include "base/Quote.h"
 #include "engine/render/Gui.h"
 #include "framework/debugger/Debugger.h"
 #include "framework/utils/SimpleButton.h"
@@ -29,7 +30,7 @@ void UITutorialOverlay::Validate(DataCheck& check) {
         return;
     for (const Handle<TutorialStepData>& step : Steps->Items)
         if (const auto mistake = step ? TutorialCompilationData->FindMistake(step->Script) : std::nullopt)
-            check.Error("The script of {} ({}) does not compile: {}", step->Path(), step->Location(), *mistake);
+            check.Error("The script of {} ({}) does not compile: {}", Quote(step->Path()), step->Location(), *mistake);
 }
 
 void UITutorialOverlay::Awake() {

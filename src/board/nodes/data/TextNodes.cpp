@@ -1,13 +1,14 @@
 #include "board/nodes/data/TextNodes.h"
 
 #include "base/NumberFormat.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace HVUtils::Board {
 
 void Data::CheckNumberFormat(DataCheck& check, const std::string& format) {
     if (!IsNumberFormat(format))
-        check.Error("'{}' is no number format", format);
+        check.Error("{} is no number format", Quote(format));
 }
 
 void IntToStringNode::Describe(TypeBuilder<IntToStringNode>& type) {

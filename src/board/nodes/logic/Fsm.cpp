@@ -1,12 +1,14 @@
 #include "board/nodes/logic/Fsm.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 namespace {
 
 void CheckState(DataCheck& check, const Handle<Fsm>& fsm, const std::string& state) {
     if (fsm && !fsm->ValidState(state))
-        check.Error("'{}' has no state '{}'", fsm, state);
+        check.Error("{} has no state {}", Quote(fsm), Quote(state));
 }
 
 } // namespace

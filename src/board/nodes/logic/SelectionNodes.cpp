@@ -1,5 +1,6 @@
 #include "board/nodes/logic/SelectionNodes.h"
 
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace HVUtils::Board {
@@ -45,7 +46,8 @@ int OrNode::ConnectPort(const std::string& name, const DataLocation& wire) {
         return --_lastUnnamedPort;
     if (const auto number = Strings::Parse<std::uint16_t>(name))
         return *number;
-    throw DataError(wire, Format("'{}' has no port '{}' (an OrNode's ports are numbers, or left out)", *this, name));
+    throw DataError(
+        wire, Format("{} has no port {} (an OrNode's ports are numbers, or left out)", Quote(*this), Quote(name)));
 }
 
 void PriorityNode::Describe(TypeBuilder<PriorityNode>& type) {

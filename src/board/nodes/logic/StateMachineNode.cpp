@@ -1,5 +1,7 @@
 #include "board/nodes/logic/StateMachineNode.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 void StateMachineNode::Describe(TypeBuilder<StateMachineNode>& type) {
@@ -10,7 +12,7 @@ void StateMachineNode::Describe(TypeBuilder<StateMachineNode>& type) {
 void StateMachineNode::Validate(DataCheck& check) {
     for (const Wire& wire : _wires)
         if (!Outputs.Contains(wire.State))
-            check.Error("the wire at {} names the unknown state '{}'", wire.Location, wire.State);
+            check.Error("the wire at {} names the unknown state {}", wire.Location, Quote(wire.State));
 }
 
 void StateMachineNode::OnPortActivated(const Scope& scope, int port, const Value& arg) {
@@ -23,14 +25,14 @@ void StateMachineNode::OnPortActivated(const Scope& scope, int port, const Value
 
 int StateMachineNode::ConnectPort(const std::string& name, const DataLocation& wire) {
     if (name.empty())
-        throw DataError(wire, Format("name the state of '{}'", *this));
+        throw DataError(wire, Format("name the state of {}", Quote(*this)));
     _wires.push_back({name, wire});
     return _wires.Count() - 1;
 }
 
 Output& StateMachineNode::FindOutput(const std::string& name, const DataLocation& wire) {
     if (!Outputs.Contains(name))
-        throw DataError(wire, Format("'{}' has no state '{}'", *this, name));
+        throw DataError(wire, Format("{} has no state {}", Quote(*this), Quote(name)));
     return Outputs.At(name);
 }
 

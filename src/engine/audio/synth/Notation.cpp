@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 
 namespace Engine::Synth {
@@ -16,7 +17,7 @@ constexpr float SoftVelocity = 0.5f;
 constexpr float LongestNote = 256;
 
 [[noreturn]] void Reject(std::string_view word) {
-    throw FormatError(Format("'{}' is not a note", word));
+    throw FormatError(Format("{} is not a note", Quote(word)));
 }
 
 /// Removes `text` up to and including the first separator, and returns what stood before it.

@@ -36,6 +36,25 @@ void Expect(bool holds, const Written& where, Pattern mistake, const Args&... ar
         throw DataError(where.Location, Format(mistake, args...));
 }
 
+/// The top-level entry that holds the most of the data: the place to blame for a mistake of the whole.
+Written Largest(const DataNode& written) {
+    Written largest{&written, written.Location};
+    std::size_t most = 0;
+    for (const DataNode& entry : written.Entries()) {
+        std::size_t size = 0;
+        for (std::vector<const DataNode*> open{&entry}; !open.empty();) {
+            const DataNode& node = *open.back();
+            open.pop_back();
+            size += 1 + node.Key.size() + node.Scalar.size();
+            for (const DataNode& child : node.Children)
+                open.push_back(&child);
+        }
+        if (size > most)
+            largest = {&entry, entry.Location}, most = size;
+    }
+    return largest;
+}
+
 /// Walks every record, and looks up each value that names something.
 template <class T>
 void CheckNames(const Content& content, const T& value, const Written& where) {
@@ -93,7 +112,10 @@ void CheckContent(const Content& content, const DataNode& written) {
     constexpr int RestOfHello = 256;
     Builder builder(Link::MaxPayload * 8);
     content.PublicMeta->WriteTo(builder);
-    Expect(builder.GetBuffer().size() + RestOfHello <= Link::MaxPayload, all, "the meta is too large for a hello");
+    const std::size_t size = builder.GetBuffer().size();
+    Expect(size + RestOfHello <= Link::MaxPayload, Largest(written),
+           "the meta takes {} bytes, more than a hello holds ({}); this entry is the largest part of it", size,
+           Link::MaxPayload - RestOfHello);
 }
 
 } // namespace Standin

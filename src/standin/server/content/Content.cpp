@@ -1,5 +1,6 @@
 #include "standin/server/content/Content.h"
 
+#include "base/Quote.h"
 #include "engine/os/Files.h"
 #include "standin/server/content/FieldData.h"
 
@@ -25,7 +26,7 @@ DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names) {
         for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name);
              const DataNode& entry : file.Entries()) {
             if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
-                entry.Fail("'{}' is already given at {}", entry.Key, earlier->second);
+                entry.Fail("{} is already given at {}", Quote(entry.Key), earlier->second);
             all.Children.push_back(entry);
         }
     }

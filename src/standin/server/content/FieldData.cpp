@@ -1,5 +1,7 @@
 #include "standin/server/content/FieldData.h"
 
+#include "base/Quote.h"
+
 #include <unordered_set>
 
 namespace Standin {
@@ -30,7 +32,7 @@ DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier, C
 void RefuseUnknownKeys(const DataNode& map, const List<std::string_view>& known) {
     for (const DataNode& entry : map.Entries())
         if (!known.Contains(entry.Key))
-            entry.Fail("unknown field '{}'", entry.Key);
+            entry.Fail("unknown field {}", Quote(entry.Key));
 }
 
 void AppendQuoted(std::string_view text, std::string& out) {

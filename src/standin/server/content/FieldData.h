@@ -4,6 +4,7 @@
 // server's own structs, whose members may also be plain texts, ids, lists and structs.
 
 #include "base/CopyBudget.h"
+#include "base/Quote.h"
 #include "base/Strings.h"
 #include "engine/assets/DataNode.h"
 #include "protocol/Fields.h"
@@ -40,7 +41,7 @@ List<std::string_view> ReadFields(const DataNode& map, T& record, CopyBudget& bu
         if (const DataNode* given = map.Find(field.Name)) {
             ReadData<Check>(*given, member, budget);
         } else if constexpr (Protocol::IsRequired<Member>) {
-            map.Fail("'{}' is missing", field.Name);
+            map.Fail("{} is missing", Quote(field.Name));
         } else if constexpr (Protocol::SharedList<Member>) {
             member = MakeRef<typename Member::Target>();
         } else if constexpr (IsRef<Member>) {
@@ -96,7 +97,7 @@ template <NumberCheck Check, class T>
 void ReadData(const DataNode& node, T& value, CopyBudget& budget) {
     const auto expect = [&](const auto& parsed) {
         if (!parsed)
-            node.Fail("'{}' is no {}", node.Text(), TypeName(typeid(T)));
+            node.Fail("{} is no {}", Quote(node.Text()), TypeName(typeid(T)));
         value = static_cast<T>(*parsed);
     };
     if constexpr (std::is_same_v<T, bool>) {

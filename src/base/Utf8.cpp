@@ -1,8 +1,7 @@
-#include "protocol/Utf8.h"
+#include "base/Utf8.h"
 
 #include <cstdint>
 
-namespace Protocol {
 namespace {
 
 struct Sequence {
@@ -51,5 +50,3 @@ std::string RepairUtf8(std::string_view text) {
     }
     return repaired;
 }
-
-} // namespace Protocol

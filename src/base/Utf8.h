@@ -3,11 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Protocol {
-
 bool IsValidUtf8(std::string_view text);
 
 /// Replaces each malformed sequence with U+FFFD.
 std::string RepairUtf8(std::string_view text);
-
-} // namespace Protocol

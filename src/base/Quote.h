@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Format.h"
+
+/// The longest piece of a text that `Quote` shows, in characters.
+constexpr std::size_t MostQuoted = 80;
+
+/// How a message shows a text that came from outside (data, a link, an option): in single quotes, valid and printable
+/// whatever it holds, and cut after `MostQuoted` characters with "…". Malformed UTF-8 becomes U+FFFD, a control
+/// character '?'.
+std::string Quote(std::string_view text);
+
+/// The same piece without the quotes, for a line of a source that a message shows below it.
+std::string Excerpt(std::string_view text);
+
+/// Quotes the text form of anything, such as an asset's path.
+template <class T>
+requires(!std::is_convertible_v<const T&, std::string_view>) std::string Quote(const T& value) {
+    return Quote(std::string_view(ToText(value)));
+}
