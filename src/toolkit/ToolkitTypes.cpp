@@ -11,6 +11,7 @@
 #include "toolkit/scrolling/UIScrollContentVisibility.h"
 #include "toolkit/widgets/ClearTrailOnEnable.h"
 #include "toolkit/widgets/Labels.h"
+#include "toolkit/widgets/NoticeQueueNode.h"
 #include "toolkit/widgets/PunchControllers.h"
 #include "toolkit/widgets/ResizeToSafeArea.h"
 #include "toolkit/widgets/UIButtonAnimator.h"
@@ -22,7 +23,7 @@
 void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<ResizeToSafeArea, UIButtonAnimator, UIButtonView, UISliderAnimation, UIRandomTip, UITextFromVersion,
               UIFaderHighlight, UIFollowSceneObject, UIPunchAnimationController, ScalingController,
-              ClearTrailOnEnable>();
+              ClearTrailOnEnable, NoticeQueueNode>();
     types.Add<ClickOnObject, LongButtonPressedEventTrigger, UISelectable, RotationControl>();
     types.Add<ScrollRectAnimator, ScrollToSceneObjectController, ScrollToSceneObjectImmediatelyController,
               ScrollToTagController, ScrollToStartController, ScrollToItemOnClick, ScrollToStart, ScrollContentItem,

@@ -225,7 +225,7 @@ TEST_F(BattleTest, OnlyTheOwnUnitsCastAndAnAimShowsWhereItReaches) {
     EXPECT_THAT(Logged.Entries(), Each(Field(&LogEntry::Message, Not(HasSubstr("C2S_GAME_ACTIVATE")))));
 
     own->StartSpellTargeting();
-    MoveTo("enemy-field/slot-3-2");
+    MoveTo("enemy-field/slot-4-2");
     EXPECT_EQ(FieldOf(Side::Opponent)->GetSlot(SLOT_4_3)->HighlightMode(), SlotHighlightMode::ActiveAoE);
     EXPECT_EQ(enemy->HighlightMode(), SlotHighlightMode::Active);
     EXPECT_EQ(own->HighlightMode(), SlotHighlightMode::Disabled);
@@ -233,7 +233,7 @@ TEST_F(BattleTest, OnlyTheOwnUnitsCastAndAnAimShowsWhereItReaches) {
     EXPECT_THAT(TextOf("aim-hint"), HasSubstr("Spore"));
     Screenshot("battle-aiming");
 
-    Tap("enemy-field/slot-3-2");
+    Tap("enemy-field/slot-4-2");
     EXPECT_FALSE(IsVisible("aim-hint"));
     EXPECT_EQ(own->HighlightMode(), SlotHighlightMode::None);
     Send(Protocol::C2SGamePause{.pause = false});

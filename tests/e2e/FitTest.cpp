@@ -1,13 +1,19 @@
 #include "base/Strings.h"
+#include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
+#include "protocol/messages/Collection.h"
+#include "standin/server/content/Content.h"
+#include "support/Language.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
+#include "toolkit/screens/Screen.h"
 
 namespace {
 
@@ -18,6 +24,10 @@ public:
     struct Case {
         std::string Name;
         std::function<void(FitTest&)> Open;
+        /// The screen of the data that it brings up, which is then checked to be showing.
+        std::string Shows;
+        /// For a purchase popup, the id of the shop's item in it.
+        int Offer = 0;
     };
 
     static const List<Case>& Cases();
@@ -37,6 +47,7 @@ public:
             Shoot(where);
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ": " << fault;
+            ExpectInLanguage(where);
             for (const Handle<Engine::ScrollView>& list : Lists())
                 ScrollThrough(*list, where);
         }
@@ -53,13 +64,33 @@ public:
             Shoot(Format("{} {:.0f}", where, reached));
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ", scrolled by " << reached << ": " << fault;
+            ExpectInLanguage(where);
         }
         list.ScrollToTop();
+    }
+
+    /// In Russian, no text on the screen is in English, but for the player's own name.
+    void ExpectInLanguage(const std::string& where) {
+        if (Options.Settings.Locale != "ru")
+            return;
+        const std::string name = Server().Player().Profile().name;
+        for (const Handle<GameObject>& root : Scene::Roots())
+            for (const std::string& text : VisibleTexts(*root))
+                if (const List<std::string> latin = LatinWords(Strings::Replace(text, name, "")); !latin.empty())
+                    ADD_FAILURE() << where << ": \"" << text << "\" holds " << Strings::Join(latin, ", ");
     }
 
     void Shoot(const std::string& name) {
         if (std::getenv("TARNWICK_SHOTS"))
             Screenshot("fit-" + Strings::Replace(name, " ", "-"));
+    }
+
+    /// A screen shows while the root of its template is on the screen.
+    static bool IsShowing(const std::string& screen) {
+        for (const Handle<ScreenManagement::Screen>& each : Assets::All<ScreenManagement::Screen>())
+            if (each->Name() == screen)
+                return IsVisible(each->GetTemplate()->Name());
+        return false;
     }
 
     static List<Handle<Engine::ScrollView>> Lists() {
@@ -89,18 +120,38 @@ public:
 const List<FitTest::Case>& FitTest::Cases() {
     static const List<Case> cases = [] {
         List<Case> all;
-        for (const std::string screen : {"home", "shop", "garden", "league", "cards", "profile", "road", "settings",
-                                         "promo", "daily", "share", "boss", "help", "challenges", "team"})
-            all.push_back({screen, [screen](FitTest& test) { test.Link(screen); }});
-        all.push_back({"rename", [](FitTest& test) {
+        for (const auto& [link, screen] : List<std::pair<std::string, std::string>>{{"home", "HomeScreen"},
+                                                                                    {"shop", "ShopScreen"},
+                                                                                    {"garden", "GardenScreen"},
+                                                                                    {"league", "LeagueScreen"},
+                                                                                    {"cards", "CollectionScreen"},
+                                                                                    {"profile", "ProfileScreen"},
+                                                                                    {"road", "RoadScreen"},
+                                                                                    {"settings", "SettingsScreen"},
+                                                                                    {"promo", "PromoScreen"},
+                                                                                    {"daily", "DailyScreen"},
+                                                                                    {"share", "ShareScreen"},
+                                                                                    {"boss", "BossScreen"},
+                                                                                    {"help", "HelpScreen"},
+                                                                                    {"challenges", "ChallengesScreen"},
+                                                                                    {"team", "TeamScreen"}})
+            all.push_back({link, [link](FitTest& test) { test.Link(link); }, screen});
+        all.push_back({"bars", [](FitTest&) {}, "TopBarScreen"});
+        all.push_back({"tabs", [](FitTest&) {}, "TabBarScreen"});
+        all.push_back({"rename",
+                       [](FitTest& test) {
                            test.Tap("top-bar/settings");
                            test.Tap("settings/rename");
-                       }});
-        all.push_back({"name-saved", [](FitTest& test) {
+                       },
+                       "RenameScreen"});
+        all.push_back({"name-saved",
+                       [](FitTest& test) {
                            test.Rename("Thistlewood");
                            test.WaitFor("toast");
-                       }});
-        all.push_back({"name-saved-on-profile", [](FitTest& test) {
+                       },
+                       "ToastScreen"});
+        all.push_back({"name-saved-on-profile",
+                       [](FitTest& test) {
                            test.Link("profile");
                            test.Tap("profile-page/rename");
                            test.Find<Engine::TextInput>("popup/field")->SetText("");
@@ -108,8 +159,10 @@ const List<FitTest::Case>& FitTest::Cases() {
                            test.Type("Thistlewood");
                            test.Tap("popup/submit");
                            test.WaitFor("toast");
-                       }});
-        all.push_back({"eight-units", [](FitTest& test) {
+                       },
+                       "ToastScreen"});
+        all.push_back({"eight-units",
+                       [](FitTest& test) {
                            using enum Protocol::SlotMetaId;
                            using Protocol::UnitBase;
                            const Ref<Protocol::Deck> deck = Protocol::Deck::WithEmptyLists();
@@ -124,8 +177,10 @@ const List<FitTest::Case>& FitTest::Cases() {
                            }
                            test.Server().Player().Profile().deck = deck;
                            test.Send(Protocol::C2SCheatAddCrowns{.delta = 5500});
-                       }});
-        all.push_back({"gold-chest-cooling", [](FitTest& test) {
+                       },
+                       "HomeScreen"});
+        all.push_back({"gold-chest-cooling",
+                       [](FitTest& test) {
                            test.OpenTab("shop");
                            test.Tap("shop-page/gold/offer[2]");
                            test.WatchAd();
@@ -134,53 +189,119 @@ const List<FitTest::Case>& FitTest::Cases() {
                                test.Find<Engine::Label>("shop-page/gold/offer[2]/cooldown/label");
                            EXPECT_LT(countdown->PaintedArea().Size.y, 1.5f * countdown->FontSize())
                                << countdown->Text() << " is on one line";
-                       }});
-        all.push_back({"card", [](FitTest& test) {
+                       },
+                       "ShopScreen"});
+        all.push_back({"card",
+                       [](FitTest& test) {
                            test.OpenTab("cards");
                            test.Tap("grid/cell[2]");
                            test.WaitForScreen("CardDetailsScreen");
-                       }});
-        all.push_back({"melon", [](FitTest& test) {
+                       },
+                       "CardDetailsScreen"});
+        all.push_back({"melon",
+                       [](FitTest& test) {
                            test.OpenTab("garden");
                            test.Tap("stall/offer[3]");
                            test.WaitFor("purchase-popup/buy");
-                       }});
-        all.push_back({"garden-help", [](FitTest& test) {
+                       },
+                       "PurchaseScreen", 63});
+        // One item of each look that the purchase popup takes in the shop.
+        for (const auto& [name, tile, offer] :
+             List<std::tuple<std::string, std::string, int>>{{"starter-pack", "specials/offer[0]", 1},
+                                                             {"cepheus", "specials/offer[1]", 2},
+                                                             {"new-card", "new-units/offer[0]", 10},
+                                                             {"copies", "duplicates/offer[0]", 20},
+                                                             {"avatar", "cosmetics/offer[0]", 30},
+                                                             {"banner", "cosmetics/offer[2]", 32},
+                                                             {"one-seed", "seeds/offer[0]", 40},
+                                                             {"seed-pouch", "seeds/offer[1]", 41}})
+            all.push_back({"offer-" + name,
+                           [tile](FitTest& test) {
+                               test.OpenTab("shop");
+                               test.ScrollTo(tile);
+                               test.Tap(tile);
+                               test.WaitFor("purchase-popup/buy");
+                           },
+                           "PurchaseScreen", offer});
+        all.push_back({"garden-help",
+                       [](FitTest& test) {
                            test.OpenTab("garden");
                            test.Tap("info");
-                       }});
-        all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }});
-        all.push_back({"building", [](FitTest& test) {
+                       },
+                       "HelpChapterScreen"});
+        // The pages of the chapters on what the road opens, each from the book's contents.
+        for (const std::string page : {"daily", "three-challenges", "challenge-prize", "pick-a-team", "team-prizes"})
+            all.push_back(
+                {"help-" + page,
+                 [page](FitTest& test) {
+                     test.Link("help");
+                     const Target entry = Target::Text(Engine::StringTable::Find("Help")->Text(page), "contents");
+                     test.ScrollTo(entry);
+                     test.Tap(entry);
+                     EXPECT_EQ(test.TextOf("help-page/leaf/heading"), Engine::StringTable::Find("Help")->Text(page));
+                 },
+                 "HelpScreen"});
+        all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }, "MatchmakingScreen"});
+        all.push_back({"building",
+                       [](FitTest& test) {
                            test.StartMatch("practice");
                            test.PlaceCards();
-                       }});
-        all.push_back({"fighting", [](FitTest& test) {
+                       },
+                       "BattleScreen"});
+        all.push_back({"fighting",
+                       [](FitTest& test) {
                            test.StartMatch("practice");
                            test.PlaceCards();
                            test.StartBattle();
-                       }});
-        all.push_back({"surrender", [](FitTest& test) {
+                       },
+                       "BattleScreen"});
+        all.push_back({"surrender",
+                       [](FitTest& test) {
                            test.StartMatch("practice");
                            test.Tap("battle-page/surrender");
-                       }});
-        all.push_back({"defeat", [](FitTest& test) {
+                       },
+                       "SurrenderScreen"});
+        all.push_back({"defeat",
+                       [](FitTest& test) {
                            test.StartMatch("practice");
                            test.Tap("battle-page/surrender");
                            test.Tap("surrender-popup/confirm");
                            test.WaitFor("result-page/defeat");
                            test.Advance(1.5);
-                       }});
-        all.push_back({"reward", [](FitTest& test) {
+                       },
+                       "ResultScreen"});
+        all.push_back({"reward",
+                       [](FitTest& test) {
                            test.OpenTab("shop");
                            test.Tap("shop-page/gold/offer[0]");
                            test.WaitFor("reward-page");
-                       }});
+                       },
+                       "RewardScreen"});
+        all.push_back({"rewarded-ad",
+                       [](FitTest& test) {
+                           test.OpenTab("shop");
+                           test.Tap("shop-page/gold/offer[1]");
+                           test.WaitFor("rewarded-ad/collect");
+                       },
+                       "RewardedAdScreen"});
+        all.push_back({"upgrade",
+                       [](FitTest& test) {
+                           test.Send(Protocol::C2SCheatAddCards{.base = Protocol::UnitBase::SEED, .bronze = 10});
+                           test.Send(Protocol::C2SUpgradeUnit{.unit = Protocol::UnitBase::SEED});
+                           test.WaitFor("upgrade-celebration");
+                           test.Advance(1.4);
+                       },
+                       "UpgradeScreen"});
         for (const std::string kind : {"avatar", "banner", "title"})
-            all.push_back({"pick-" + kind, [kind](FitTest& test) {
+            all.push_back({"pick-" + kind,
+                           [kind](FitTest& test) {
                                test.Send(Protocol::C2SCheatProfileAvatarsTitlesBanners{});
                                test.Link("profile");
                                test.Tap("edit/pick-" + kind);
-                           }});
+                           },
+                           kind == "avatar"   ? "AvatarScreen"
+                           : kind == "banner" ? "BannerScreen"
+                                              : "TitlePickerScreen"});
         return all;
     }();
     return cases;
@@ -196,8 +317,63 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         StartAtMenu();
         found->Open(*this);
         Advance(0.6);
+        EXPECT_TRUE(IsShowing(found->Shows)) << found->Name << " brings up " << found->Shows;
         ExpectReadable(found->Name);
     }
+}
+
+using TextTableTest = SessionTest;
+
+TEST_F(TextTableTest, EveryEntryIsInEachLanguageAndTheRussianHoldsNoEnglish) {
+    StartAtMenu();
+    for (const std::string& fault : UntranslatedEntries())
+        ADD_FAILURE() << fault;
+}
+
+class FitCoverageTest : public SessionTest {};
+
+/// A screen, or a look of the purchase popup, that no case opens would go unchecked.
+TEST_F(FitCoverageTest, EveryScreenAndEveryLookOfThePurchasePopupHasACase) {
+    Start();
+    std::set<std::string> shown;
+    std::set<int> offers;
+    for (const FitTest::Case& entry : FitTest::Cases()) {
+        shown.insert(entry.Shows);
+        if (entry.Offer)
+            offers.insert(entry.Offer);
+    }
+    // Played through step by step, at the same sizes and in both languages, by TutorialLookTest.
+    const std::set<std::string> elsewhere{"TutorialScreen"};
+    // Still to be given a case.
+    const std::set<std::string> unopened{"PromotionScreen", "InterstitialScreen", "ConsentScreen",
+                                         "ReviewScreen",    "TitleScreen",        "NoticeScreen"};
+    std::set<std::string> screens;
+    for (const Handle<ScreenManagement::Screen>& screen : Assets::All<ScreenManagement::Screen>()) {
+        screens.insert(screen->Name());
+        EXPECT_TRUE(shown.contains(screen->Name()) || elsewhere.contains(screen->Name()) ||
+                    unopened.contains(screen->Name()))
+            << "no case of FitTest opens " << screen->Name();
+    }
+    for (const std::string& screen : shown)
+        EXPECT_TRUE(screens.contains(screen)) << "the data has no screen " << screen;
+
+    // The popup's art follows the item's, and its title is the item's name.
+    const Standin::Content content(Options.Settings.DataDir / "standin");
+    const auto look = [](const Protocol::ShopItemMeta& item) {
+        return EnumName(item.group) + " " + EnumName(item.art);
+    };
+    std::set<std::string> opened;
+    for (const Ref<Protocol::ShopItemMeta>& item : *content.Meta.shop_items)
+        if (offers.contains(item->id->value)) {
+            EXPECT_EQ(item->click_behavior, Protocol::ShopItemShopClickBehavior::OPEN_POPUP) << item->id->value;
+            opened.insert(look(*item));
+        }
+    for (const Ref<Protocol::ShopItemMeta>& item : *content.Meta.shop_items)
+        if (item->click_behavior == Protocol::ShopItemShopClickBehavior::OPEN_POPUP) {
+            EXPECT_TRUE(opened.contains(look(*item)))
+                << "no case of FitTest opens the purchase popup of a " << look(*item) << " item, such as "
+                << *item->name->value << " (" << item->id->value << ")";
+        }
 }
 
 class WideScreenTest : public SessionTest {};

@@ -228,7 +228,7 @@ TEST_F(HandTest, ASpellIsCastOnlyByADropOnWhatItCanTarget) {
         return !caster->CanCastSpell();
     };
     EXPECT_FALSE(castsOn("own-field/slot-3-4"));
-    EXPECT_TRUE(castsOn("enemy-field/slot-3-2"));
+    EXPECT_TRUE(castsOn("enemy-field/slot-4-2"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
@@ -31,9 +32,24 @@ TEST_F(HelpTest, TheArrowsGoRoundTheWholeBookAndTheContentsFollow) {
     Tap("help-page/previous");
     Tap("help-page/previous");
     Engine::Localization::SelectLocale("ru");
-    EXPECT_EQ(TextOf("help-page/leaf/heading"), "Босс");
+    EXPECT_EQ(TextOf("help-page/leaf/heading"), "Цели команды") << "the last page of the last chapter";
     Tap("help-page/back");
     WaitForScreen("HomeScreen");
+}
+
+TEST_F(HelpTest, TheBookHasAChapterForEachFeatureThatTheRoadOpensInTheFirstDays) {
+    StartAtMenu();
+    const auto& book = Assets::Get<Almanac::AlmanacCollectionData>("help/book")->Items;
+    for (const char* locale : {"en", "ru"}) {
+        Engine::Localization::SelectLocale(locale);
+        List<std::string> headers;
+        for (const auto& chapter : book)
+            headers.push_back(chapter->Header.Text());
+        // Each chapter is headed as the feature's own screen is.
+        for (const char* feature : {"Daily", "Challenges", "Teams"})
+            EXPECT_TRUE(headers.Contains(Engine::StringTable::Find(feature)->Text("title")))
+                << locale << ": " << feature << " in " << Strings::Join(headers, ", ");
+    }
 }
 
 TEST_F(HelpTest, TheBookAndTheGuideCallThingsByTheNamesOnTheScreen) {

@@ -155,7 +155,13 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         {"standin/units.yml", "tier_strength: [1, 1.1, 1.4, 2]", "tier_strength: [1, 0, 1.4, 2]",
          "standin/units.yml:6: tier_strength needs a factor above 0 for each of the four tiers"},
         {"standin/challenges.yml", "n_challenges_at_a_time: 3", "n_challenges_at_a_time: 2000000000",
-         "standin/challenges.yml:21: n_challenges_at_a_time may be at most 30"},
+         "standin/challenges.yml:21: 'n_challenges_at_a_time' may be from 1 to 30, not 2000000000"},
+        {"standin/modes.yml", "rounds_to_win: 3", "rounds_to_win: 2000000000",
+         "standin/modes.yml:8: 'rounds_to_win' may be from 1 to 9, not 2000000000"},
+        {"standin/modes.yml", "build_phase_time: 30", "build_phase_time: -30",
+         "standin/modes.yml:10: 'build_phase_time' may be from 1 to 3600, not -30"},
+        {"standin/rewards.yml", "min_duplicates: 2, max_duplicates: 4", "min_duplicates: 9, max_duplicates: 4",
+         "standin/rewards.yml:34: 'min_duplicates' may not be above 'max_duplicates'"},
     };
     for (const auto& [file, from, to, says] : cases) {
         const std::filesystem::path data = Folder.Path() / "data";

@@ -26,17 +26,24 @@ protected:
         Engine::Files::WriteAtomically(file, damaged);
     }
 
-    /// The notice's text, once it has faded in, and then that it goes and does not come again.
+    /// From the first frame of each start.
+    void PrepareServer(Standin::Server&) override { Clock.emplace(*this, List<Target>{"notice"}); }
+
+    /// The notice's text, once it has faded in, and then that it stays until it has been read, goes and does not come
+    /// again.
     std::string NoticeOnce() {
         // Without the marks where a path may break.
         const std::string text = std::regex_replace(TextOf("notice"), std::regex("\u200B"), "");
         Advance(0.3);
         Screenshot("saved-state-" + Options.Settings.Locale);
-        WaitUntilGone("notice", 10);
+        WaitUntilGone("notice", 20);
+        EXPECT_GE(Clock->SecondsOf(0), TimeToRead(text)) << text;
         Advance(10);
         EXPECT_FALSE(IsVisible("notice"));
         return text;
     }
+
+    std::optional<ReadingClock> Clock;
 };
 
 TEST_F(SavedStateTest, ThePlayerIsToldOnceWhereTheFileOfTheirResetProgressNowLies) {

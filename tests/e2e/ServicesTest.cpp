@@ -1,4 +1,5 @@
 #include "engine/audio/AudioListener.h"
+#include "engine/net/Url.h"
 #include "engine/os/Platform.h"
 #include "engine/os/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -10,9 +11,12 @@
 #include "standin/services/LocalAds.h"
 #include "standin/services/LocalStore.h"
 #include "support/DebugActions.h"
+#include "support/Language.h"
 #include "support/MatchTest.h"
 
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::StartsWith;
+#include <regex>
+
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::StartsWith;
 
 namespace {
 
@@ -189,6 +193,13 @@ TEST_F(ServicesTest, SigningInKeepsTheGuestsProgressOrBringsTheAccountsOwn) {
     Shoot("settings-signed-in");
     StartAtMenu();
     EXPECT_EQ(Gold(), 777);
+    // The device's player is named in the player's language.
+    Options.Settings.Locale = "ru";
+    StartAtMenu();
+    Tap("top-bar/settings");
+    EXPECT_THAT(LatinWords(TextOf("play-games/player")), IsEmpty());
+    Shoot("settings-signed-in-ru");
+    Options.Settings.Locale = "en";
 
     RunDebugAction("Firebase/Login/Anonymously");
     StartAtMenu();
@@ -199,14 +210,26 @@ TEST_F(ServicesTest, SigningInKeepsTheGuestsProgressOrBringsTheAccountsOwn) {
     WaitFor("tab-bar");
 }
 
-TEST_F(ServicesTest, TheFeedbackMailNamesTheProfile) {
-    StartAtMenu();
-    std::string link;
-    Engine::Platform::LinkOpened().Subscribe([&](const std::string& opened) { link = opened; });
-    Tap("top-bar/settings");
-    Tap("settings/feedback");
-    EXPECT_THAT(link, StartsWith("mailto:feedback@tarnwick.example?subject="));
-    EXPECT_THAT(link, Not(HasSubstr("missing")));
+TEST_F(ServicesTest, TheFeedbackMailNamesTheProfileInThePlayersLanguage) {
+    for (const char* locale : {"en", "ru"}) {
+        Options.Settings.Locale = locale;
+        StartAtMenu();
+        std::string link;
+        Engine::Platform::LinkOpened().Subscribe([&](const std::string& opened) { link = opened; });
+        Tap("top-bar/settings");
+        Tap("settings/feedback");
+        EXPECT_THAT(link, StartsWith("mailto:feedback@tarnwick.example?subject="));
+        EXPECT_THAT(link, Not(HasSubstr("missing")));
+        // What the player reads in the letter, without the id and the line of the version.
+        const std::string letter =
+            Engine::Url::Unescape(Strings::Replace(link.substr(link.find("?subject=") + 9), "&body=", "\r\n"));
+        std::string words = std::regex_replace(letter, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"), "");
+        words = words.substr(0, words.rfind("\r\nv"));
+        if (*locale == 'r')
+            EXPECT_THAT(LatinWords(words), IsEmpty()) << words;
+        else
+            EXPECT_THAT(words, HasSubstr("Tarnwick feedback (ID: )"));
+    }
 }
 
 } // namespace

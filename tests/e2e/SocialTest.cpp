@@ -71,12 +71,12 @@ TEST_F(SocialTest, TheLeaderboardOpensProfilesAndOffersGatheringAndDuels) {
 
     StartRanked();
     OpenTab("league");
-    EXPECT_EQ(TextOf("entry[0]"), "1 | Thistle | 850 | Duel");
+    EXPECT_EQ(TextOf("entry[0]"), "1 | Sorrel | 270 | Duel");
     Advance(1);
     Screenshot("league");
     Tap("entry[0]/avatar");
     WaitForScreen("ProfileScreen");
-    EXPECT_EQ(TextOf("profile-page/plate/name"), "Thistle");
+    EXPECT_EQ(TextOf("profile-page/plate/name"), "Sorrel");
     Advance(1);
     Screenshot("league-visit");
     Tap("profile-page/back");
@@ -89,7 +89,7 @@ TEST_F(SocialTest, TheLeaderboardOpensProfilesAndOffersGatheringAndDuels) {
     ScrollTo("entry[1]");
     Tap("entry[1]/duel");
     WaitUntil([&] { return Server().Player().Get<Standin::Matches>().Current() != nullptr; });
-    WaitFor(Target::Text("Marigold"));
+    WaitFor(Target::Text("Nettle"));
 }
 
 TEST_F(SocialTest, TellingAFriendPaysOnceTheFirstLetterIsOpen) {

@@ -71,7 +71,11 @@ TEST_F(NodeTest, ADeepLinkGivesItsParameter) {
 }
 
 TEST_F(NodeTest, FeedbackEscapesWhatItPutsInTheLink) {
-    StartProbed("{ type: EmailFeedbackNode, DefaultEmail: team@example.org }");
+    Localization::SelectLocale("en");
+    StartProbed("{ type: EmailFeedbackNode, DefaultEmail: team@example.org, Subject: { Key: T/subject, Variables: { "
+                "Id: '' } }, ProfileLine: { Key: T/line, Variables: { Id: '' } } }",
+                "T: { type: StringTable, Entries: { subject: { en: 'Tarnwick feedback (ID: {Id})', ru: 'Отзыв {Id}' }, "
+                "line: { en: 'Profile ID: {Id}', ru: 'Профиль: {Id}' } } }");
     std::string link;
     Platform::LinkOpened().Subscribe({this, [&](const std::string& opened) { link = opened; }});
     On("node.Send");

@@ -30,7 +30,7 @@ protected:
         Contender opponent{.Profile = Data.coach.ToProfile(), .Skill = Data.bot_skill};
         const BossMeta& boss = *Data.Meta.bosses->front();
         if (mode == GameMode::RANKED_PVP)
-            opponent.Cards = DealBotCards(Data, player.Cards, dice);
+            opponent.Cards = DealBotCards(Data, player.Cards, Data.any_unit_from_crowns, dice);
         else if (mode == GameMode::TUTORIAL)
             opponent = {.Profile = opponent.Profile, .Placements = *Data.Meta.tutorial_placements, .Handicap = 1};
         else

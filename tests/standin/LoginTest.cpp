@@ -61,6 +61,18 @@ TEST_F(StandinLogin, AUserKeepsOneProfileAcrossRestartsAndNoTokenIsStored) {
     EXPECT_NE(*Last<S2CHello>()->profile_id, id);
 }
 
+TEST_F(StandinLogin, ANewPlayerIsNamedInTheLanguageOfTheGame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"en", "Gardener"}, {"ru", "Садовник"}, {"ru-RU", "Садовник"}, {"de", "Gardener"}};
+    for (const auto& [locale, name] : cases) {
+        C2SHello hello = Connect(Format("{}.1", locale));
+        hello.locale = locale;
+        SendMarker();
+        Ask(hello);
+        EXPECT_THAT(*Last<S2CProfile>()->profile->name, testing::MatchesRegex(name + "[0-9]{3}")) << locale;
+    }
+}
+
 TEST_F(StandinLogin, RefusesWhatItShouldNotTrust) {
     EXPECT_THAT(Authenticate(" "), StartsWith("HTTP/1.1 401"));
 

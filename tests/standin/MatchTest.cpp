@@ -1,6 +1,8 @@
 #include "standin/ServerTest.h"
 #include "standin/server/features/Matches.h"
 
+#include <set>
+
 using namespace Protocol;
 using Standin::MatchPhase;
 using enum SlotMetaId;
@@ -49,6 +51,44 @@ protected:
         return count;
     }
 };
+
+TEST_F(StandinMatch, TheFirstRivalsFieldOnlyWhatANewPlayerCanHold) {
+    using enum UnitBase;
+    // What the first cards, the tutorial's melon and the trophy road give by name, up to the crowns of the second
+    // league.
+    const std::set<UnitBase> held = {LEO, BUD, DUMMY, BUMBLE_BEE, SHROOMI, SEED, HEALTHY_ANGEL};
+    constexpr int ShellFrom = 45;
+    // Places half of the units well and casts now and then.
+    constexpr Standin::BotSkill NewPlayer{.care = 0.5f, .hesitation = 5};
+    int matches = 0, won = 0;
+    for (uint32_t seed = 0; seed < 6; ++seed) {
+        Server.Seed(seed);
+        Ask(C2SCheatResetProfile{});
+        Ask(C2SCheatAddCards{.base = HEALTHY_ANGEL, .bronze = 10});
+        Ask(C2SCheatAddCrowns{.delta = 30});
+        for (int match = 0; match < 5; ++match) {
+            const int before = Server.Player().Profile().crowns;
+            StartRanked();
+            ASSERT_TRUE(Match());
+            const int crowns = Last<S2CGameCreated>()->opponent->crowns;
+            ASSERT_LT(crowns, 300);
+            const int opponent = 3 - Match()->PlayerIndex();
+            Match()->PlayForPlayer(NewPlayer);
+            for (int i = 0; i < 1000 && Match(); ++i) {
+                for (const auto& [slot, unit] : Match()->LineupOf(opponent))
+                    EXPECT_TRUE(held.contains(unit->Kind.base) || (unit->Kind.base == SHELL && crowns >= ShellFrom))
+                        << ToText(unit->Kind.base) << " against a rival with " << crowns << " crowns";
+                Ask(C2SGameReady{});
+                Advance(1);
+            }
+            won += Server.Player().Profile().crowns > before;
+            ++matches;
+        }
+    }
+    const float share = static_cast<float>(won) / static_cast<float>(matches);
+    RecordProperty("NewPlayerWinShare", Format("{}", share));
+    EXPECT_GT(share, 0.5f);
+}
 
 TEST_F(StandinMatch, MatchmakingCanBeCancelled) {
     Received.clear();

@@ -104,6 +104,51 @@ TEST_F(StandinProfile, EachNewTierIsWorthMoreThanTheOneBeforeIt) {
     }
 }
 
+TEST_F(StandinProfile, EachLeagueListsTheRivalsWhoseCrownsLieWithinItOnTheTrophyRoad) {
+    const PublicMeta& meta = *Last<S2CHello>()->meta;
+    const ProfileId own = Last<S2CHello>()->profile_id;
+    const auto promotion = [&](std::optional<LeagueMetaId> league) -> std::optional<int> {
+        for (const Ref<TrophyRoadItemMeta>& stop : *meta.trophy_road_items)
+            if (league && stop->league == league)
+                return stop->required;
+        return std::nullopt;
+    };
+    int crowns = 0;
+    for (const Ref<LeagueMeta>& league : *meta.leagues) {
+        SCOPED_TRACE(ToText(league->id));
+        const int least = promotion(league->id).value();
+        const std::optional<int> next = promotion(league->next_league);
+        // A player who has just come in, and one who has since lost crowns below it.
+        for (const int delta : {least + 10 - crowns, -20}) {
+            Ask(C2SCheatAddCrowns{.delta = delta});
+            crowns += delta;
+            Ask(C2SCheatSetLeague{.league = league->id});
+            Ask(C2SLeaderboards{});
+            const LeaderboardInfo& table = *Last<S2CLeaderboards>()->leaderboard;
+            EXPECT_EQ(table.league, league->id);
+            ASSERT_GE(table.players->Count(), 7);
+            int above = 0;
+            for (int i = 0; i < table.players->Count(); ++i) {
+                const PublicProfile& player = *(*table.players)[i]->profile;
+                EXPECT_EQ((*table.players)[i]->rank, i + 1);
+                if (i > 0) {
+                    EXPECT_LE(player.crowns, (*table.players)[i - 1]->profile->crowns);
+                }
+                if (*player.id == own) {
+                    EXPECT_EQ(player.crowns, crowns);
+                    EXPECT_EQ((*table.players)[i]->rank, above + 1);
+                    continue;
+                }
+                above += player.crowns > crowns;
+                EXPECT_GE(player.crowns, least) << *player.name;
+                if (next) {
+                    EXPECT_LT(player.crowns, *next) << *player.name;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(StandinProfile, CheatsStayInRangeAndAResetStartsAfresh) {
     for (int i = 0; i < 2; ++i)
         Ask(C2SCheatAddGold{.amount = std::numeric_limits<int>::max()});

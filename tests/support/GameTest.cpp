@@ -9,6 +9,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "standin/server/Server.h"
 #include "standin/services/LocalConsent.h"
@@ -80,6 +82,33 @@ void GameTest::Step(int frames) {
 
 int GameTest::PolledPort() {
     return _game && Options.AuthUrl.empty() ? StandIn().GamePort() : 0;
+}
+
+double GameTest::TimeToRead(const std::string& text) {
+    return std::max(3.0, static_cast<double>(DecodeUtf8(text).size()) / 15);
+}
+
+GameTest::ReadingClock::ReadingClock(GameTest& test, List<Target> targets)
+    : _test(test), _targets(std::move(targets)), _seconds(_targets.Count(), 0.0), _onFrame([this] { OnFrame(); }) {
+    FrameLoop::On(Phase::EndOfFrame).Subscribe(_onFrame);
+}
+
+GameTest::ReadingClock::~ReadingClock() {
+    FrameLoop::On(Phase::EndOfFrame).Unsubscribe(_onFrame);
+}
+
+void GameTest::ReadingClock::OnFrame() {
+    for (int i = 0; i < _targets.Count(); ++i) {
+        const Handle<GameObject> shown = _targets[i].FirstVisible();
+        if (!shown)
+            continue;
+        float alpha = 1;
+        for (Handle<Transform> above = shown->GetTransform(); above; above = above->Parent())
+            if (const Handle<CanvasGroup> group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled())
+                alpha *= group->Alpha;
+        if (alpha >= 0.9f)
+            _seconds[i] += _test.FrameLength;
+    }
 }
 
 void GameTest::Advance(double seconds) {

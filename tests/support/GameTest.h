@@ -50,6 +50,29 @@ protected:
     void WaitUntilGone(const Target& target, double seconds = Patience, Caller caller = Caller::current());
     static bool IsVisible(const Target& target) { return static_cast<bool>(target.FirstVisible()); }
 
+    /// The least time in which a player reads a text that appears by itself: 3 s, or at an ordinary pace of 15 letters
+    /// a second, in either language.
+    static double TimeToRead(const std::string& text);
+
+    /// Counts, from now until it is dropped, the seconds in which each target stands on the screen at full strength,
+    /// faded in and not yet fading out, whatever the test does meanwhile.
+    class ReadingClock {
+    public:
+        ReadingClock(GameTest& test, List<Target> targets);
+        ~ReadingClock();
+        ReadingClock(const ReadingClock&) = delete;
+
+        double SecondsOf(int target) const { return _seconds[target]; }
+
+    private:
+        void OnFrame();
+
+        GameTest& _test;
+        List<Target> _targets;
+        List<double> _seconds;
+        Callback<> _onFrame;
+    };
+
     /// The component at or below the first match, preferably an active one.
     template <class T>
     Handle<T> Find(const Target& target, Caller caller = Caller::current()) {

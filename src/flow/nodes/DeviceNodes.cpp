@@ -70,6 +70,8 @@ void EmailFeedbackNode::Describe(TypeBuilder<EmailFeedbackNode>& type) {
     type.Port("Email", EmailPort);
     type.Port("Send", SendPort);
     type.Field("DefaultEmail", &EmailFeedbackNode::DefaultEmail).Required();
+    type.Field("Subject", &EmailFeedbackNode::Subject).Required();
+    type.Field("ProfileLine", &EmailFeedbackNode::ProfileLine).Required();
 }
 
 void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Value& arg) {
@@ -83,8 +85,10 @@ void EmailFeedbackNode::OnPortActivated(const Board::Scope&, int port, const Val
 
 void EmailFeedbackNode::Send() {
     const std::string id = _profileId.value.AsOptional().value_or("<missing>");
-    const std::string subject = "Tarnwick feedback (ID: " + id + ")";
-    const std::string body = Format("{0}---{1}Profile ID: {2}{3}v{4} ({5})", "\r\n", "\r\n", id, "\r\n",
+    Subject.SetVariable("Id", id);
+    ProfileLine.SetVariable("Id", id);
+    const std::string subject = Subject.Text();
+    const std::string body = Format("{0}---{1}{2}{3}v{4} ({5})", "\r\n", "\r\n", ProfileLine.Text(), "\r\n",
                                     Platform::Version(), Platform::Name());
     Open("mailto:" + _email.value_or(DefaultEmail) + "?subject=" + Url::Escape(subject) + "&body=" + Url::Escape(body));
 }
@@ -108,7 +112,6 @@ void DisableScreenSleepNode::OnPortDeactivated(const Board::Scope&, int) {
 
 void SavedStateNoticeNode::Describe(TypeBuilder<SavedStateNoticeNode>& type) {
     type.Field("Notice", &SavedStateNoticeNode::Notice);
-    type.Field("Seconds", &SavedStateNoticeNode::Seconds);
     type.Field("ProgressReset", &SavedStateNoticeNode::ProgressReset).Required();
     type.Field("NotSaved", &SavedStateNoticeNode::NotSaved).Required();
     type.Field("DiskFull", &SavedStateNoticeNode::DiskFull).Required();
@@ -135,12 +138,9 @@ void SavedStateNoticeNode::OnTrouble(const Files::Trouble& trouble) {
         NotSaved.SetVariable("Reason", ReasonFor(trouble.Error));
         text = NotSaved.Text();
     }
-    // The preferences and the profile fail together on a full disk, and the player hears of it once.
-    if (text == _shown || std::ranges::find(_waiting, text) != _waiting.end())
-        return;
-    _waiting.push_back(std::move(text));
-    if (!std::exchange(_isShowing, true))
-        ShowAll();
+    // The preferences and the profile fail together on a full disk; the queue shows the same text once.
+    Notice.ActivateGlobal(text);
+    Notice.DeactivateGlobal();
 }
 
 std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const {
@@ -158,21 +158,6 @@ std::string SavedStateNoticeNode::ReasonFor(const std::error_code& error) const 
     default:
         return error.message();
     }
-}
-
-Task<> SavedStateNoticeNode::ShowAll() {
-    const Lifetime lifetime = GetLifetime();
-    while (!_waiting.empty()) {
-        _shown = _waiting.front();
-        _waiting.pop_front();
-        Notice.ActivateGlobal(_shown);
-        Notice.DeactivateGlobal();
-        co_await DelayUnscaled(Seconds);
-        if (!lifetime.IsAlive())
-            co_return;
-    }
-    _shown.clear();
-    _isShowing = false;
 }
 
 } // namespace Nodes

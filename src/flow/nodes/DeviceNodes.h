@@ -6,8 +6,6 @@
 #include "engine/text/Localization.h"
 #include "protocol/Ids.h"
 
-#include <deque>
-
 namespace Engine::Files {
 struct Trouble;
 }
@@ -45,6 +43,9 @@ public:
 
     /// The recipient, until the port supplies one.
     std::string DefaultEmail;
+    /// In the player's language, each with the variable `Id`, the profile's id.
+    Engine::LocalizedString Subject;
+    Engine::LocalizedString ProfileLine;
 
 private:
     void Send();
@@ -60,8 +61,8 @@ public:
     void OnPortDeactivated(const Board::Scope& scope, int port) override;
 };
 
-/// Tells the player, once each, of a file of their progress that was damaged and set aside, and of a save that failed.
-/// The texts come out on `Notice` one at a time, `Seconds` apart.
+/// Tells the player of a file of their progress that was damaged and set aside, and of a save that failed. Each text is
+/// pulsed on `Notice`, for a notice queue that shows it once for as long as it takes to read.
 class SavedStateNoticeNode final : public Board::SourceNode {
 public:
     static void Describe(TypeBuilder<SavedStateNoticeNode>& type);
@@ -69,7 +70,6 @@ public:
     void PostInitialize() override;
 
     Board::Output Notice;
-    float Seconds = 3;
     /// With the variable `File`, where the old file now lies.
     Engine::LocalizedString ProgressReset;
     /// With the variable `Reason`: one of the three below, or the system's words.
@@ -81,13 +81,8 @@ public:
 private:
     void OnTrouble(const Engine::Files::Trouble& trouble);
     std::string ReasonFor(const std::error_code& error) const;
-    Task<> ShowAll();
 
-    std::deque<std::string> _waiting;
-    /// Until the next may come.
-    std::string _shown;
     bool _isWatching = false;
-    bool _isShowing = false;
 };
 
 } // namespace Nodes

@@ -20,7 +20,7 @@ constexpr int MaxUtcOffset = 18 * 3600;
 
 Session::Session(Standin::World& world, const std::filesystem::path& saveFile, std::optional<std::string> saved,
                  const C2SHello& hello)
-    : _world(world), _proposedName(hello.name.value_or("")),
+    : _world(world), _proposedName(hello.name.value_or("")), _locale(hello.locale ? *hello.locale : std::string()),
       _utcOffset(std::clamp(hello.local_utc_offset, -MaxUtcOffset, MaxUtcOffset)), _saved(saveFile, std::move(saved)) {
     Open();
 }
@@ -46,7 +46,9 @@ void Session::StartProfile() {
     const ProfileSettings& start = *_world.Content.Meta.profile_settings;
     Standin::Profile& profile = *_profile;
     profile.id = Engine::NewGuid();
-    profile.name = IsValidName(_proposedName) ? _proposedName : Format("Gardener{}", _world.Dice.Between(100, 999));
+    profile.name = IsValidName(_proposedName)
+                       ? _proposedName
+                       : Format("{}{}", _world.Content.NewPlayerNameFor(_locale), _world.Dice.Between(100, 999));
     profile.joined = Now();
     profile.gold = start.initial_gold;
     profile.seeds = start.initial_seeds;

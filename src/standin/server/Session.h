@@ -75,6 +75,7 @@ private:
 
     Standin::World& _world;
     std::string _proposedName;
+    std::string _locale;
     int _utcOffset;
     SaveFile _saved;
     Standin::Profile* _profile = nullptr;

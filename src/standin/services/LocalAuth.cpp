@@ -28,7 +28,7 @@ std::optional<Sdk::User> LocalAuth::CurrentUser() const {
     Sdk::User user{.UserId = Preferences::GetString(UserKey), .ProviderId = Preferences::GetString(ProviderKey)};
     user.IsAnonymous = user.ProviderId == Anonymous;
     if (!user.IsAnonymous)
-        user.DisplayName = LocalPlayGames::PlayerName;
+        user.DisplayName = LocalPlayGames::PlayerName();
     return user.UserId.empty() ? std::nullopt : std::optional(user);
 }
 

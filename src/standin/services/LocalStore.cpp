@@ -1,6 +1,7 @@
 #include "standin/services/LocalStore.h"
 
 #include "engine/os/Identifiers.h"
+#include "engine/text/Localization.h"
 #include "standin/services/LocalDialogNode.h"
 
 namespace Standin {
@@ -20,6 +21,11 @@ Task<Sdk::ReviewLaunch> LocalReviews::LaunchReviewFlow(std::string) {
     co_return Sdk::ReviewLaunch{.IsSuccessful = true};
 }
 
+std::string LocalPlayGames::PlayerName() {
+    const Handle<Engine::StringTable> texts = Engine::StringTable::Find("LocalServices");
+    return texts && texts->FindText("player-name") ? texts->Text("player-name") : "Local player";
+}
+
 void LocalPlayGames::RequestServerSideAccess(Sdk::Activity, const std::string&, bool,
                                              Sdk::Listener<std::string> serverAuthCode,
                                              Sdk::Listener<std::string> failure) {
@@ -28,7 +34,7 @@ void LocalPlayGames::RequestServerSideAccess(Sdk::Activity, const std::string&, 
 
 void LocalPlayGames::GetCurrentPlayer(Sdk::Activity, Sdk::Listener<std::string> displayName,
                                       Sdk::Listener<std::string> failure) {
-    Answer(std::string(PlayerName), std::move(displayName), std::move(failure));
+    Answer(PlayerName(), std::move(displayName), std::move(failure));
 }
 
 Task<> LocalPlayGames::Answer(std::string text, Sdk::Listener<std::string> success,

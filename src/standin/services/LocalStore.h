@@ -16,7 +16,8 @@ public:
 /// The device has one player, who agrees to everything.
 class LocalPlayGames final : public Sdk::IPlayGames, public LocalService {
 public:
-    static constexpr std::string_view PlayerName = "Local player";
+    /// In the player's language, from the stand-ins' texts; in English where the data has none.
+    static std::string PlayerName();
 
     void Initialize(Sdk::Activity) override {}
     void RequestServerSideAccess(Sdk::Activity activity, const std::string& webClientId, bool forceRefreshToken,

@@ -2,6 +2,7 @@
 #include "engine/assets/DataNode.h"
 #include "protocol/Builder.h"
 #include "protocol/Fields.h"
+#include "standin/server/Profile.h"
 #include "standin/server/content/Content.h"
 #include "standin/server/net/Link.h"
 
@@ -83,13 +84,11 @@ void CheckContent(const Content& content, const DataNode& written) {
         Expect(mode.time_scale > 0 && mode.rounds_to_win > 0 && mode.rounds->Count() >= 2 * mode.rounds_to_win - 1,
                all.Field("game_modes").Item(i), "{} needs a time scale and enough rounds to decide it", mode.type);
     }
-    // The one count of the server's data that makes that many things: each player holds that many challenges.
-    constexpr int MostChallengesAtATime = 30;
-    Expect(content.Meta.challenges_settings->n_challenges_at_a_time <= MostChallengesAtATime,
-           all.Field("challenges_settings").Field("n_challenges_at_a_time"), "n_challenges_at_a_time may be at most {}",
-           MostChallengesAtATime);
-    Expect(content.Meta.config->game_update_delay > 0, all.Field("config").Field("game_update_delay"),
-           "game_update_delay must be above 0");
+
+    Expect(!content.new_player_names.empty(), all, "a new player needs a name: 'new_player_names' is empty");
+    for (std::size_t i = 0; i < content.new_player_names.size(); ++i)
+        Expect(IsValidName(Format("{}999", content.new_player_names[i].name)), all.Field("new_player_names").Item(i),
+               "a new player's name and a number must make a name that a player could choose");
 
     constexpr int RestOfHello = 256;
     Builder builder(Link::MaxPayload * 8);

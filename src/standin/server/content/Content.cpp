@@ -70,9 +70,16 @@ Ref<PublicProfile> Rival::ToProfile() const {
 
 Content::Content(const fs::path& folder) {
     std::deque<std::string> names;
-    const DataNode all = ReadFolder(folder, names);
-    List<std::string_view> known = ReadFields(all, Meta);
-    for (const std::string_view name : ReadFields(all, *this))
+    Load(ReadFolder(folder, names));
+}
+
+Content::Content(const DataNode& all) {
+    Load(all);
+}
+
+void Content::Load(const DataNode& all) {
+    List<std::string_view> known = ReadFields<NumberCheck::Ranges>(all, Meta);
+    for (const std::string_view name : ReadFields<NumberCheck::Ranges>(all, *this))
         known.push_back(name);
     RefuseUnknownKeys(all, known);
 
@@ -130,6 +137,46 @@ List<UnitBase> Content::BasesOf(UnitType type) const {
         if (kind.type == type)
             bases.push_back(kind.base);
     return bases;
+}
+
+List<UnitBase> Content::BasesHeldAt(int crowns, UnitType type) const {
+    List<UnitBase> bases;
+    const auto add = [&](const RewardContent& reward) {
+        List<UnitBase> given;
+        for (const Ref<RewardUnit>& unit : *reward.units)
+            given.push_back(unit->base);
+        for (const LootboxMetaId id : *reward.lootboxes)
+            if (const auto melon = std::ranges::find(melons, id, &Melon::id); melon != melons.end() && melon->only)
+                given.push_back(*melon->only);
+        for (const UnitBase base : given)
+            if (const Unit* unit = FindUnit(base); unit && unit->Kind.type == type && !bases.Contains(base))
+                bases.push_back(base);
+    };
+    add(RewardContent{.lootboxes = Shared<LootboxMetaId>({}), .units = Meta.profile_settings->default_units});
+    for (const Ref<GameModeMeta>& mode : *Meta.game_modes)
+        if (mode->type == GameMode::TUTORIAL && mode->win_reward->reward_id)
+            add(*FindBy(Meta.rewards, &RewardMeta::id, *mode->win_reward->reward_id)->content);
+    for (const Ref<TrophyRoadItemMeta>& stop : *Meta.trophy_road_items)
+        if (stop->required <= crowns && stop->reward)
+            add(*stop->reward);
+    return bases;
+}
+
+BotSkill Content::SkillAt(int crowns) const {
+    const float grown =
+        any_unit_from_crowns > 0
+            ? std::clamp(static_cast<float>(crowns) / static_cast<float>(any_unit_from_crowns), 0.f, 1.f)
+            : 1.f;
+    return {.care = std::lerp(beginner_bot_skill.care, bot_skill.care, grown),
+            .hesitation = std::lerp(beginner_bot_skill.hesitation, bot_skill.hesitation, grown)};
+}
+
+const std::string& Content::NewPlayerNameFor(std::string_view locale) const {
+    const std::string_view language = locale.substr(0, locale.find_first_of("-_"));
+    for (const NewPlayerName& entry : new_player_names)
+        if (entry.locale == language)
+            return entry.name;
+    return new_player_names.front().name;
 }
 
 } // namespace Standin

@@ -31,6 +31,12 @@ struct Rival {
     WIRE_FIELD(5, List<Protocol::UnitCosmeticId>, cosmetics);
 };
 
+/// What a new player is called in one language, before a number.
+struct NewPlayerName {
+    WIRE_FIELD(0, std::string, locale);
+    WIRE_FIELD(1, std::string, name);
+};
+
 /// A lootbox in short.
 struct Melon {
     WIRE_FIELD(0, Protocol::LootboxMetaId, id);
@@ -46,6 +52,8 @@ public:
     /// Reads every .yml file of the folder, and checks that it is whole: whatever it names exists, and a hello can
     /// carry it. Throws a `DataError` at the first mistake.
     explicit Content(const std::filesystem::path& folder);
+    /// The same for the entries of those files, gathered into one map.
+    explicit Content(const DataNode& all);
     Content(const Content&) = delete;
 
     /// Null when there is none.
@@ -53,6 +61,13 @@ public:
     /// A unit that has no such level comes at level 1.
     const Unit* FindUnit(Protocol::UnitBase base, int level = 1) const;
     List<Protocol::UnitBase> BasesOf(Protocol::UnitType type) const;
+    /// Those that a player holds at that many crowns for certain: the first cards, the tutorial's, and those that the
+    /// trophy road has given by name by then. A melon counts only when it holds one unit.
+    List<Protocol::UnitBase> BasesHeldAt(int crowns, Protocol::UnitType type) const;
+    /// A rival's, which grows with its crowns from the beginner's to the bot's whole skill.
+    BotSkill SkillAt(int crowns) const;
+    /// What a new player who logs in with that locale ("ru", "ru-RU") is called, before a number.
+    const std::string& NewPlayerNameFor(std::string_view locale) const;
 
     Protocol::Meta Meta;
     Ref<Protocol::PublicMeta> PublicMeta;
@@ -63,14 +78,20 @@ public:
     WIRE_FIELD(1, List<UnitKind>, roster);
     WIRE_FIELD(2, List<Melon>, melons);
     WIRE_FIELD(3, BotSkill, bot_skill);
+    WIRE_FIELD(11, BotSkill, beginner_bot_skill);
     WIRE_FIELD(4, List<Rival>, rivals);
     WIRE_FIELD(5, Rival, coach);
     WIRE_FIELD(6, Rival, boss_keeper);
     WIRE_FIELD(7, List<Ref<Protocol::UnitPlacement>>, training_placements);
     /// For each round won in a ranked match.
     WIRE_FIELD(8, int, team_tokens_per_round);
+    /// Below these crowns a rival fields only the units that a player holds by then, and plays with less skill.
+    WIRE_FIELD(10, int, any_unit_from_crowns);
+    /// By the language that the game logs in with; the first stands for any other.
+    WIRE_FIELD(12, List<NewPlayerName>, new_player_names);
 
 private:
+    void Load(const DataNode& all);
     void DeriveUnits(const DataNode& written);
     void DeriveLootboxes();
 

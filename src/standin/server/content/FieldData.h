@@ -7,6 +7,7 @@
 #include "engine/assets/DataNode.h"
 #include "protocol/Fields.h"
 #include "protocol/Ids.h"
+#include "standin/server/content/Ranges.h"
 
 namespace Standin {
 
@@ -19,33 +20,78 @@ DataNode WithLikeness(const DataNode& item, std::span<const DataNode> earlier);
 /// Adds the text to `out` in double quotes, with its quotes, backslashes and control characters escaped.
 void AppendQuoted(std::string_view text, std::string& out);
 
-template <class T>
+/// What reading checks besides the form. The server's data keeps each number within its range; a save file, which the
+/// server wrote itself, is taken as it stands.
+enum class NumberCheck { None, Ranges };
+
+template <NumberCheck Check = NumberCheck::None, class T>
 void ReadData(const DataNode& node, T& value);
 
-/// Reads the fields that a map names; the rest become zero or empty. Returns the names of all fields.
 template <class T>
+void CheckNumbers(const DataNode& map, const T& record);
+
+/// Reads the fields that a map names; the rest become zero or empty. Returns the names of all fields.
+template <NumberCheck Check = NumberCheck::None, class T>
 List<std::string_view> ReadFields(const DataNode& map, T& record) {
     List<std::string_view> names;
     Protocol::ForEachField(record, [&]<class Member>(Protocol::FieldInfo field, Member& member) {
         names.push_back(field.Name);
         if (const DataNode* given = map.Find(field.Name)) {
-            ReadData(*given, member);
+            ReadData<Check>(*given, member);
         } else if constexpr (Protocol::IsRequired<Member>) {
             map.Fail("'{}' is missing", field.Name);
         } else if constexpr (Protocol::SharedList<Member>) {
             member = MakeRef<typename Member::Target>();
         } else if constexpr (IsRef<Member>) {
             if (!field.IsOptional)
-                ReadData(DataNode{.Kind = DataNode::Kinds::Map, .Location = map.Location}, member);
+                ReadData<Check>(DataNode{.Kind = DataNode::Kinds::Map, .Location = map.Location}, member);
         }
     });
+    if constexpr (Check == NumberCheck::Ranges)
+        CheckNumbers(map, record);
     return names;
+}
+
+/// Throws a `DataError` at the first number of the record that leaves its range or its order. A number left out is
+/// zero, and blamed on the record.
+template <class T>
+void CheckNumbers(const DataNode& map, const T& record) {
+    const NumberRules<T>& rules = NumberRulesOf<T>();
+    std::vector<std::pair<const typename NumberRules<T>::Rule*, std::string_view>> names;
+    const auto writing = [&](std::string_view name, size_t item) -> const DataNode& {
+        const DataNode* given = map.Find(name);
+        if (given && given->IsList())
+            return item < given->Children.size() ? given->Children[item] : *given;
+        return given ? *given : map;
+    };
+    Protocol::ForEachField(record, [&]<class Member>(Protocol::FieldInfo field, const Member& member) {
+        if constexpr (NumberField<Member>) {
+            const auto* rule = rules.Find(record, &member);
+            if (!rule)
+                throw InvalidOperationError(Format("{} declares no range for '{}'", TypeName(typeid(T)), field.Name));
+            names.emplace_back(rule, field.Name);
+            const List<double> values = rule->Values(record);
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (rule->Limits.Holds(values[i]))
+                    continue;
+                const DataNode& node = writing(field.Name, i);
+                node.Fail("'{}' may be from {} to {}, not {}", field.Name, rule->Limits.Least, rule->Limits.Most,
+                          node.IsScalar() ? node.Text() : Format("{}", values[i]));
+            }
+        }
+    });
+    const auto nameOf = [&](const auto* rule) {
+        return std::ranges::find(names, rule, &decltype(names)::value_type::first)->second;
+    };
+    for (const auto& [lower, upper] : rules.Orders())
+        if (lower->Values(record).front() > upper->Values(record).front())
+            writing(nameOf(lower), 0).Fail("'{}' may not be above '{}'", nameOf(lower), nameOf(upper));
 }
 
 void RefuseUnknownKeys(const DataNode& map, const List<std::string_view>& known);
 
 /// Throws a `DataError` at the first mistake.
-template <class T>
+template <NumberCheck Check, class T>
 void ReadData(const DataNode& node, T& value) {
     const auto expect = [&](const auto& parsed) {
         if (!parsed)
@@ -62,20 +108,20 @@ void ReadData(const DataNode& node, T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = node.Text();
     } else if constexpr (IsId<T>) {
-        ReadData(node, value.value);
+        ReadData<Check>(node, value.value);
     } else if constexpr (Protocol::IsOptional<T> || Protocol::IsRequired<T>) {
         typename T::value_type held{};
-        ReadData(node, held);
+        ReadData<Check>(node, held);
         value = std::move(held);
     } else if constexpr (IsRef<T>) {
         value = MakeRef<typename T::Target>();
-        ReadData(node, *value);
+        ReadData<Check>(node, *value);
     } else if constexpr (IsList<T>) {
         std::vector<DataNode> items;
         for (const DataNode& item : node.Items())
-            ReadData(items.emplace_back(WithLikeness(item, items)), value.emplace_back());
+            ReadData<Check>(items.emplace_back(WithLikeness(item, items)), value.emplace_back());
     } else {
-        RefuseUnknownKeys(node, ReadFields(node, value));
+        RefuseUnknownKeys(node, ReadFields<Check>(node, value));
     }
 }
 

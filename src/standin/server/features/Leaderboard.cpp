@@ -8,8 +8,8 @@ namespace {
 using namespace Protocol;
 using enum LeaderboardPlayerInteraction;
 
-/// The player's league, filled with the rivals. Those above can be duelled and those below gathered from, each once a
-/// period. Also pays for sharing the game.
+/// The player's league, filled with the rivals whose crowns belong in it. Those above can be duelled and those below
+/// gathered from, each once a period. Also pays for sharing the game.
 class Leaderboard final : public Feature {
 public:
     explicit Leaderboard(Session& session) : Feature(session) {
@@ -53,9 +53,9 @@ private:
         table->league = *_profile.league;
         List<Ref<LeaderboardPlayer>>& players = *table->players;
         players.push_back(MakeRef<LeaderboardPlayer>(LeaderboardPlayer{.profile = _profile.ToPublic()}));
-        for (const Rival& rival : _content.rivals)
+        for (const Rival* rival : Rivals())
             players.push_back(MakeRef<LeaderboardPlayer>(
-                LeaderboardPlayer{.profile = ProfileOf(rival), .interaction = OfferOf(rival)}));
+                LeaderboardPlayer{.profile = ProfileOf(*rival), .interaction = OfferOf(*rival)}));
         std::ranges::stable_sort(players, std::greater(), [](const auto& player) { return player->profile->crowns; });
         for (int i = 0; i < players.Count(); ++i)
             players[i]->rank = i + 1;
@@ -68,6 +68,27 @@ private:
                 .duels_max = _rules.duels_max,
                 .gather_count = std::min(gardens, _rules.gather_max - _state.gathered.Count()),
                 .gather_max = _rules.gather_max};
+    }
+
+    /// Those whose crowns lie where the trophy road keeps the player's league: from the crowns that promote to it up
+    /// to those that promote to the next.
+    List<const Rival*> Rivals() const {
+        const auto promotion = [&](const std::optional<LeagueMetaId>& league) -> std::optional<int> {
+            for (const Ref<TrophyRoadItemMeta>& stop : *_meta.trophy_road_items)
+                if (league && stop->type == TrophyRoadItemType::LEAGUE_PROMOTION && stop->league == league)
+                    return stop->required;
+            return std::nullopt;
+        };
+        List<const Rival*> rivals;
+        if (!_profile.league)
+            return rivals;
+        const Ref<LeagueMeta> league = FindBy(_meta.leagues, &LeagueMeta::id, *_profile.league);
+        const int least = promotion(_profile.league).value_or(0);
+        const std::optional<int> next = league ? promotion(league->next_league) : std::nullopt;
+        for (const Rival& rival : _content.rivals)
+            if (rival.crowns >= least && (!next || rival.crowns < *next))
+                rivals.push_back(&rival);
+        return rivals;
     }
 
     /// With a line-up to look at, which is the same each time.
@@ -101,9 +122,9 @@ private:
 
     /// Null unless that is what the rival offers.
     const Rival* FindOffering(const ProfileId& id, LeaderboardPlayerInteraction offer) const {
-        for (const Rival& rival : _content.rivals)
-            if (*rival.ToProfile()->id == id && OfferOf(rival) == offer)
-                return &rival;
+        for (const Rival* rival : Rivals())
+            if (*rival->ToProfile()->id == id && OfferOf(*rival) == offer)
+                return rival;
         return nullptr;
     }
 

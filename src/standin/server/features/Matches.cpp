@@ -53,8 +53,8 @@ void Matches::Start(GameMode mode, Contender opponent) {
 
 void Matches::StartAgainstBot(GameMode mode, const Ref<PublicProfile>& opponent) {
     Start(mode, {.Profile = opponent,
-                 .Cards = DealBotCards(_content, PlayerAsContender().Cards, _dice),
-                 .Skill = _content.bot_skill});
+                 .Cards = DealBotCards(_content, PlayerAsContender().Cards, opponent->crowns, _dice),
+                 .Skill = _content.SkillAt(opponent->crowns)});
 }
 
 Contender Matches::PlayerAsContender() const {

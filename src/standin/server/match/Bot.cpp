@@ -12,11 +12,14 @@ constexpr float FeedChance = 0.2f;
 
 } // namespace
 
-List<const Unit*> DealBotCards(const Content& content, const List<const Unit*>& facing, Dice& dice) {
-    List<const Unit*> cards{content.FindUnit(dice.Pick(content.BasesOf(UnitType::LEADER)))};
-    List<UnitBase> pool = content.BasesOf(UnitType::BASIC);
+List<const Unit*> DealBotCards(const Content& content, const List<const Unit*>& facing, int crowns, Dice& dice) {
+    const auto basesOf = [&](UnitType type) {
+        return crowns < content.any_unit_from_crowns ? content.BasesHeldAt(crowns, type) : content.BasesOf(type);
+    };
+    List<const Unit*> cards{content.FindUnit(dice.Pick(basesOf(UnitType::LEADER)))};
+    List<UnitBase> pool = basesOf(UnitType::BASIC);
     for (const Unit* counterpart : facing) {
-        if (counterpart->Kind.type != UnitType::BASIC)
+        if (counterpart->Kind.type != UnitType::BASIC || pool.empty())
             continue;
         const UnitBase base = dice.Pick(pool);
         pool.Remove(base);

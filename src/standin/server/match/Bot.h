@@ -18,8 +18,9 @@ struct Contender {
     std::optional<BotSkill> Skill;
 };
 
-/// Random cards for an opponent of someone who holds `facing`.
-List<const Unit*> DealBotCards(const Content& content, const List<const Unit*>& facing, Dice& dice);
+/// Random cards for a rival with that many crowns, facing someone who holds `facing`: one for each of their ordinary
+/// units, at about their levels.
+List<const Unit*> DealBotCards(const Content& content, const List<const Unit*>& facing, int crowns, Dice& dice);
 
 /// Adds cards to a line-up until it has `limit` ordinary units.
 void PlayCards(const Contender& bot, int limit, const Grid& grid, Lineup& lineup, Dice& dice);
