@@ -65,7 +65,8 @@ protected:
     }
 
     /// What the tutorial and the notices show covers no text, nor do they lose a text below something or beyond the
-    /// edge of the screen, but for the hand whose fingertip is on that text, or that travels. The dimmer is looked
+    /// edge of the screen, but for the hand whose fingertip is on that text, or that travels, and what of the screen
+    /// below flies over their texts. The dimmer is looked
     /// through, as the player does, and what they show stands over every screen: it covers a text in a list, and one
     /// that it hides whole. Each fault is told once.
     void ExpectNothingCoversAText() {
@@ -85,14 +86,23 @@ protected:
                        (travels || letters.Contains(handsAt[hand]) || other.GetGameObject().Name() == "ripple");
             });
         };
+        // What flies across the screen, such as the coins of a reward, is over a text for a moment only.
+        std::unordered_map<Handle<Engine::Graphic>, Vec2> graphicsAt;
+        for (const Handle<Engine::Graphic>& graphic : Scene::FindComponents<Engine::Graphic>())
+            graphicsAt[graphic] = Vec2(graphic->GetTransform().Position());
+        const auto isFlying = [&](const Handle<Engine::Graphic>& other) {
+            const auto before = _graphicsAt.find(other);
+            return !IsOverAll(*other) && before != _graphicsAt.end() &&
+                   glm::distance(before->second, graphicsAt[other]) > travel;
+        };
         for (const TextInTheWay& text : TextsInTheWay({.Veils = veils, .IsOverAll = IsOverAll})) {
             const Rect letters = text.Text->GetRectTransform().WorldRect();
             const bool concernsUs =
                 IsOverAll(*text.Text) ||
                 std::ranges::any_of(text.CoveredBy, [&](const auto& other) { return IsOverAll(*other); });
-            const bool isPointedAt =
-                !text.RunsOffTheScreen &&
-                std::ranges::all_of(text.CoveredBy, [&](const auto& other) { return isPointing(*other, letters); });
+            const bool isPointedAt = !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
+                return isPointing(*other, letters) || isFlying(other);
+            });
             if (!concernsUs || isPointedAt)
                 continue;
             std::string covers;
@@ -108,6 +118,7 @@ protected:
             }
         }
         _handsAt = std::move(handsAt);
+        _graphicsAt = std::move(graphicsAt);
     }
 
     List<std::string> Steps;
@@ -204,6 +215,7 @@ private:
     int _shots = 0;
     std::set<std::string> _faults;
     std::unordered_map<Handle<UIHand>, Vec2> _handsAt;
+    std::unordered_map<Handle<Engine::Graphic>, Vec2> _graphicsAt;
 };
 
 TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
