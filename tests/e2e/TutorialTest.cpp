@@ -86,23 +86,25 @@ protected:
                        (travels || letters.Contains(handsAt[hand]) || other.GetGameObject().Name() == "ripple");
             });
         };
-        // What flies across the screen, such as the coins of a reward, is over a text for a moment only.
+        // What flies across the screen, such as the coins of a reward or a spell that the player drags, is over a text
+        // for a moment only. What came since the last look is seen at the next one.
         std::unordered_map<Handle<Engine::Graphic>, Vec2> graphicsAt;
         for (const Handle<Engine::Graphic>& graphic : Scene::FindComponents<Engine::Graphic>())
             graphicsAt[graphic] = Vec2(graphic->GetTransform().Position());
         const auto isFlying = [&](const Handle<Engine::Graphic>& other) {
             const auto before = _graphicsAt.find(other);
-            return !IsOverAll(*other) && before != _graphicsAt.end() &&
-                   glm::distance(before->second, graphicsAt[other]) > travel;
+            return !IsOverAll(*other) &&
+                   (before == _graphicsAt.end() || glm::distance(before->second, graphicsAt[other]) > travel);
         };
         for (const TextInTheWay& text : TextsInTheWay({.Veils = veils, .IsOverAll = IsOverAll})) {
             const Rect letters = text.Text->GetRectTransform().WorldRect();
             const bool concernsUs =
                 IsOverAll(*text.Text) ||
                 std::ranges::any_of(text.CoveredBy, [&](const auto& other) { return IsOverAll(*other); });
-            const bool isPointedAt = !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
-                return isPointing(*other, letters) || isFlying(other);
-            });
+            const bool isPointedAt =
+                !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
+                    return isPointing(*other, letters) || isFlying(other);
+                });
             if (!concernsUs || isPointedAt)
                 continue;
             std::string covers;
