@@ -11,6 +11,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "meta/collection/UIScrollListOfCards.h"
@@ -65,6 +66,65 @@ protected:
 
     void FollowTo(const std::string& step) {
         FollowUntil([&] { return RunningStep() == step; });
+    }
+
+    /// What the tutorial and the notices show covers no text, nor do they lose a text below something or beyond the
+    /// edge of the screen, but for the hand whose fingertip is on that text, or that travels, and what of the screen
+    /// below flies over their texts. The dimmer is looked
+    /// through, as the player does, and what they show stands over every screen: it covers a text in a list, and one
+    /// that it hides whole. Each fault is told once.
+    void ExpectNothingCoversAText() {
+        List<Handle<Engine::Graphic>> veils;
+        if (const Handle<GameObject> dimmer = Target("highlights/dimmer").FirstVisible())
+            veils.push_back(dimmer->GetComponent<Engine::Graphic>());
+        const List<Handle<UIHand>> hands = Scene::FindComponents<UIHand>();
+        std::unordered_map<Handle<UIHand>, Vec2> handsAt;
+        for (const Handle<UIHand>& hand : hands)
+            handsAt[hand] = Vec2(hand->GetTransform().Position());
+        const float travel = Travel * Engine::Canvas::ScaleFactor();
+        const auto isPointing = [&](const Engine::Graphic& other, const Rect& letters) {
+            return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
+                const auto before = _handsAt.find(hand);
+                const bool travels = before != _handsAt.end() && glm::distance(before->second, handsAt[hand]) > travel;
+                return other.GetTransform().IsChildOf(hand->GetTransform()) &&
+                       (travels || letters.Contains(handsAt[hand]) || other.GetGameObject().Name() == "ripple");
+            });
+        };
+        // What flies across the screen, such as the coins of a reward or a spell that the player drags, is over a text
+        // for a moment only. What came since the last look is seen at the next one.
+        std::unordered_map<Handle<Engine::Graphic>, Vec2> graphicsAt;
+        for (const Handle<Engine::Graphic>& graphic : Scene::FindComponents<Engine::Graphic>())
+            graphicsAt[graphic] = Vec2(graphic->GetTransform().Position());
+        const auto isFlying = [&](const Handle<Engine::Graphic>& other) {
+            const auto before = _graphicsAt.find(other);
+            return !IsOverAll(*other) &&
+                   (before == _graphicsAt.end() || glm::distance(before->second, graphicsAt[other]) > travel);
+        };
+        for (const TextInTheWay& text : TextsInTheWay({.Veils = veils, .IsOverAll = IsOverAll})) {
+            const Rect letters = text.Text->GetRectTransform().WorldRect();
+            const bool concernsUs =
+                IsOverAll(*text.Text) ||
+                std::ranges::any_of(text.CoveredBy, [&](const auto& other) { return IsOverAll(*other); });
+            const bool isPointedAt =
+                !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
+                    return isPointing(*other, letters) || isFlying(other);
+                });
+            if (!concernsUs || isPointedAt)
+                continue;
+            std::string covers;
+            for (const Handle<Engine::Graphic>& other : text.CoveredBy)
+                covers += Format("{}'{}'", covers.empty() ? "" : ", ", other->GetGameObject().Name());
+            const std::string fault = Format("\"{}\" {} on {} in step '{}'", text.Text->Text(),
+                                             text.RunsOffTheScreen ? "runs off the screen" : "is covered by " + covers,
+                                             TopScreen(), RunningStep());
+            if (_faults.insert(fault).second) {
+                ADD_FAILURE() << fault;
+                if (std::getenv("TARNWICK_SHOTS"))
+                    Screenshot(Format("covered-{:02}-{}", _faults.size(), RunningStep()));
+            }
+        }
+        _handsAt = std::move(handsAt);
+        _graphicsAt = std::move(graphicsAt);
     }
 
     List<std::string> Steps;
@@ -146,7 +206,22 @@ private:
             Screenshot(Format("tutorial-{:02}-{}", ++_shots, RunningStep()));
     }
 
+    /// In units of the canvas, between two looks: a hand that moves farther travels, and one that moves less points.
+    static constexpr float Travel = 12;
+
+    /// Of the tutorial's overlay or of a notice.
+    static bool IsOverAll(const Engine::Graphic& graphic) {
+        for (Handle<Transform> at = graphic.GetTransform(); at; at = at->Parent())
+            if (const std::string& name = at->GetGameObject().Name();
+                name == "tutorial-overlay" || name == "toast" || name == "notice")
+                return true;
+        return false;
+    }
+
     int _shots = 0;
+    std::set<std::string> _faults;
+    std::unordered_map<Handle<UIHand>, Vec2> _handsAt;
+    std::unordered_map<Handle<Engine::Graphic>, Vec2> _graphicsAt;
 };
 
 TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
@@ -399,13 +474,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialSizeTest,
 
 class TutorialLookTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Vec2Int, std::string>> {};
 
-// The hand lies over the words of the button that it points at and over nothing else, in both languages: where the
-// player opens the first melon it points at the whole screen, and leaves what the melon gives in sight.
-TEST_P(TutorialLookTest, TheHandCoversNoTextButThatOfWhatItPointsAt) {
+// What the tutorial and the notices show covers no text but the one that the hand points at, in both languages, through
+// the tutorial and the rest of the first hour: the daily gift that waited, the first ranked match and its melon, and
+// the first stop of the trophy road. Where the player opens the first melon the hand points at the whole screen, and
+// leaves what it gives in sight.
+TEST_P(TutorialLookTest, NothingCoversATextButWhatPointsAtIt) {
     Options.Settings.Locale = std::get<1>(GetParam());
     Start();
     Resize(std::get<0>(GetParam()));
+    int frame = 0;
+    // Between two steps the guide of the one that ended is on its way out.
+    AfterEachFrame = [&] {
+        if (++frame % 6 == 0 && (!RunningStep().empty() || IsCompleted("farewell")))
+            ExpectNothingCoversAText();
+    };
     FollowUntil([] { return IsCompleted("farewell"); });
+
+    Tap("daily-reward");
+    Tap("daily-popup/day[0]/today");
+    TakeRewards();
+    Tap("daily-popup/close");
+    WinMatch();
+    TakeRewards();
+    Tap("trophy-road");
+    Advance(2);
+    Tap("foot/claim");
+    TakeRewards();
+    Tap("header/back");
+    WaitForScreen("HomeScreen");
+    Advance(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLookTest,

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -65,6 +66,26 @@ scene:
     EXPECT_EQ(arm.TransformPoint({1, 0, 0}), Vec3(9, 10, 0));
     EXPECT_EQ(lamp->Glow.ToString(), "#FFFF0080");
     EXPECT_FALSE(lamp->GetGameObject().IsActiveSelf());
+}
+
+// A margin moves as its four numbers read in the data: left, top, right, bottom.
+TEST_F(AnimationTest, AClipMovesTheMarginsOfARectangle) {
+    Open(R"(
+scene:
+  type: Template
+  RectTransform: {Size: [200, 100]}
+  Animator: {Clip: {Ease: linear, Tracks: {box/Margin.x: [0, 40], box/Margin.w: [10, 10]}}}
+  children:
+    box: {RectTransform: {Margin: [0, 5, 0, 0]}}
+)");
+    const Handle<RectTransform> box = Find<RectTransform>("box");
+    Step(30);
+    EXPECT_NEAR(box->LocalRect().Size.x, 180, 1);
+    EXPECT_FLOAT_EQ(box->LocalRect().Size.y, 85);
+
+    Find<Animator>("scene")->SetEnabled(false);
+    EXPECT_FLOAT_EQ(box->LocalRect().Size.x, 200);
+    EXPECT_FLOAT_EQ(box->LocalRect().Size.y, 95);
 }
 
 TEST_F(AnimationTest, EventsFireOncePerTurnEvenInLongFrames) {

@@ -3,13 +3,14 @@
 #include "base/Color.h"
 #include "base/Quote.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Placement.h"
 
 namespace Engine {
 
 namespace {
 
 int FloatCountOf(const BoundField& field) {
-    if (field.As<Vec4>() || field.As<Color>() || field.As<Rect>())
+    if (field.As<Vec4>() || field.As<Color>() || field.As<Rect>() || field.As<Insets>())
         return 4;
     return field.As<Vec3>() ? 3 : field.As<Vec2>() ? 2 : field.As<float>() ? 1 : 0;
 }
@@ -38,6 +39,8 @@ void AnimatedProperty::BindField(GameObject& object, const MemberPath& path) {
         _floatCount = FloatCountOf(field);
         if (field.As<bool>())
             _kind = path.Member == "Enabled" ? Kind::Enabled : Kind::Switch;
+        else if (field.As<Insets>())
+            _kind = Kind::Margins;
         else if (field.As<int>())
             _kind = Kind::Integer;
         else if (_floatCount == 0)
@@ -81,7 +84,7 @@ void AnimatedProperty::Show(float blend) {
     else if (_kind == Kind::Floats)
         for (int unused = _floatCount; unused < 4; ++unused)
             value[unused] = 0;
-    else if (_kind >= Kind::Active)
+    else if (_kind >= Kind::Active && _kind != Kind::Margins)
         value = Vec4(_target.x >= 0.5f, 0, 0, 0);
 
     if (_component && value != std::exchange(_shown, value))
@@ -96,7 +99,10 @@ Vec4 AnimatedProperty::Read() const {
         value.x = static_cast<float>(*static_cast<const int*>(_field));
     else if (_kind == Kind::Floats)
         std::memcpy(&value.x, _field, _floatCount * sizeof(float));
-    else
+    else if (_kind == Kind::Margins) {
+        const auto& margins = *static_cast<const Insets*>(_field);
+        value = {margins.LeftBottom.x, margins.RightTop.y, margins.RightTop.x, margins.LeftBottom.y};
+    } else
         value.x = *static_cast<const bool*>(_field);
     return value;
 }
@@ -126,6 +132,9 @@ void AnimatedProperty::Write(Vec4 value) {
         break;
     case Kind::Floats:
         std::memcpy(_field, &value.x, _floatCount * sizeof(float));
+        break;
+    case Kind::Margins:
+        *static_cast<Insets*>(_field) = {{value.x, value.w}, {value.z, value.y}};
         break;
     }
     _component->OnFieldsChanged();

@@ -23,7 +23,8 @@ public:
     void BeginBlend();
 
 private:
-    enum class Kind { Position, Rotation, Scale, Active, Enabled, Switch, Integer, Floats };
+    /// Margins are read and written in the order of the data: left, top, right, bottom.
+    enum class Kind { Position, Rotation, Scale, Active, Enabled, Switch, Integer, Floats, Margins };
 
     void BindField(GameObject& object, const MemberPath& path);
     Vec4 Read() const;

@@ -8,7 +8,7 @@ namespace Tutorial {
 
 /// A pointing hand. Its position is that of the finger's tip. Near the right edge of its parent the glove would leave
 /// the screen, so there `Side` is mirrored and the hand points from the left; near the bottom it is turned upside down
-/// and points from above.
+/// and points from above, and in the left half it is mirrored too.
 class UIHand final : public Component {
 public:
     static void Describe(TypeBuilder<UIHand>& type) {
@@ -26,8 +26,12 @@ public:
         if (!area)
             return;
         const Vec2 tip = area->ScreenToLocal(Vec2(position));
-        const bool mirrored = tip.x > area->LocalRect().Max().x - Reach;
-        const bool upsideDown = tip.y < area->LocalRect().Min.y + Drop;
+        const Rect& rect = area->LocalRect();
+        const bool upsideDown = tip.y < rect.Min.y + Drop;
+        // From above, the glove would lie over what stands above the target, towards the middle: in the left half it
+        // leans out to the left instead, where there is room for it.
+        const bool leansLeft = upsideDown && tip.x < rect.Center().x && tip.x > rect.Min.x + Reach;
+        const bool mirrored = tip.x > rect.Max().x - Reach || leansLeft;
         const Vec3 scale = Side->LocalScale();
         Side->SetLocalScale(Vec3(mirrored ? -std::abs(scale.x) : std::abs(scale.x),
                                  upsideDown ? -std::abs(scale.y) : std::abs(scale.y), scale.z));
