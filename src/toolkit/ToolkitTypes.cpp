@@ -22,8 +22,8 @@
 
 void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<ResizeToSafeArea, UIButtonAnimator, UIButtonView, UISliderAnimation, UIRandomTip, UITextFromVersion,
-              UIFaderHighlight, UIFollowSceneObject, UIPunchAnimationController, ScalingController,
-              ClearTrailOnEnable, NoticeQueueNode>();
+              UIFaderHighlight, UIFollowSceneObject, UIPunchAnimationController, ScalingController, ClearTrailOnEnable,
+              NoticeQueueNode>();
     types.Add<ClickOnObject, LongButtonPressedEventTrigger, UISelectable, RotationControl>();
     types.Add<ScrollRectAnimator, ScrollToSceneObjectController, ScrollToSceneObjectImmediatelyController,
               ScrollToTagController, ScrollToStartController, ScrollToItemOnClick, ScrollToStart, ScrollContentItem,

@@ -135,15 +135,6 @@ public:
         Engine::Platform::ActivateDeepLink("tarnwick://app?screen=" + screen);
         Advance(0.6);
     }
-
-    void Rename(const std::string& name) {
-        Tap("top-bar/settings");
-        Tap("settings/rename");
-        Find<Engine::TextInput>("popup/field")->SetText("");
-        Tap("popup/field");
-        Type(name);
-        Tap("popup/submit");
-    }
 };
 
 const List<FitTest::Case>& FitTest::Cases() {

@@ -5,15 +5,6 @@ namespace {
 
 class NoticeTest : public SessionTest {
 protected:
-    void Rename(const std::string& name) {
-        Tap("top-bar/settings");
-        Tap("settings/rename");
-        Find<Engine::TextInput>("popup/field")->SetText("");
-        Tap("popup/field");
-        Type(name);
-        Tap("popup/submit");
-    }
-
     /// At the shapes of a tablet and of a tall phone.
     void Shoot(const std::string& name) {
         for (const Vec2Int size : {Vec2Int(720, 960), {480, 1120}}) {

@@ -1,6 +1,7 @@
 #include "support/SessionTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/TextInput.h"
 #include "toolkit/screens/ScreenService.h"
 
 void SessionTest::StartAtMenu(Caller caller) {
@@ -35,6 +36,15 @@ void SessionTest::TakeRewards(Caller caller) {
 void SessionTest::WatchAd(Caller caller) {
     Tap("rewarded-ad/collect", caller);
     Advance(0.3);
+}
+
+void SessionTest::Rename(const std::string& name, Caller caller) {
+    Tap("top-bar/settings", caller);
+    Tap("settings/rename", caller);
+    Find<Engine::TextInput>("popup/field")->SetText("");
+    Tap("popup/field", caller);
+    Type(name);
+    Tap("popup/submit", caller);
 }
 
 std::string SessionTest::TopScreen() {

@@ -21,6 +21,9 @@ protected:
     /// Waits for a rewarded advertisement, watches it to its end and closes it.
     void WatchAd(Caller caller = Caller::current());
 
+    /// Types a new name into the settings' rename form, in place of the old one, and submits it.
+    void Rename(const std::string& name, Caller caller = Caller::current());
+
     /// The name of the overlay, or else of the base screen, as in "HomeScreen".
     static std::string TopScreen();
 
