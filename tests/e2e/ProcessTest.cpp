@@ -86,6 +86,8 @@ private:
                                     environment + " exec " + wrapper + " \"$0\" --state-dir state " + arguments + " >" +
                                     output + " 2>&1";
         const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+        // The shell empties the output only once it runs, and until then a look would find the last program's.
+        std::filesystem::remove(Folder.Path() / output);
         const char* argv[] = {"sh", "-c", command.c_str(), path.c_str(), Folder.Path().c_str(), nullptr};
         pid_t child = 0;
         EXPECT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
