@@ -15,7 +15,8 @@ Standin::Profile ReadProfile(const std::string& text) {
     const DataNode saved = ParseYaml(text, &File);
     const DataNode* section = saved.Find("profile");
     Standin::Profile profile;
-    Standin::ReadData(section ? *section : DataNode{.Kind = DataNode::Kinds::Map}, profile);
+    CopyBudget budget;
+    Standin::ReadData(section ? *section : DataNode{.Kind = DataNode::Kinds::Map}, profile, budget);
     return profile;
 }
 
