@@ -26,17 +26,14 @@ void Echo(const LogEntry& entry) {
     std::string line = entry.Level == LogLevel::Info ? entry.Message : Format("{}: {}", entry.Level, entry.Message);
     if (!entry.Context.empty())
         line += Format(" [{}]", entry.Context);
-    // Outside text must not be able to drive the terminal.
-    std::ranges::replace_if(
-        line, [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; }, '?');
-    line += '\n';
+    // Outside text must not be able to drive the terminal, nor reorder or hide a line.
+    line = Printable(line, "\n\t") + '\n';
     std::fputs(line.c_str(), stderr);
 }
 
 void Write(LogLevel level, std::string message, const Trackable* context) {
-    // Whatever a line quotes, the terminal and the listeners get valid text.
-    const auto valid = [](std::string text) { return IsValidUtf8(text) ? std::move(text) : RepairUtf8(text); };
-    const LogEntry entry{level, valid(std::move(message)), valid(context ? context->ToString() : std::string())};
+    // Whatever a line quotes, the terminal and the listeners get valid text that keeps to its own lines.
+    const LogEntry entry{level, Printable(message, "\n\t"), Printable(context ? context->ToString() : "", "\n\t")};
     Echo(entry);
     if (std::this_thread::get_id() == mainThread)
         return Written().Raise(entry);

@@ -6,12 +6,13 @@
 constexpr std::size_t MostQuoted = 80;
 
 /// How a message shows a text that came from outside (data, a link, an option): in single quotes, valid and printable
-/// whatever it holds, and cut after `MostQuoted` characters with "…". Malformed UTF-8 becomes U+FFFD, a control
-/// character '?'.
+/// whatever it holds, and cut after `MostQuoted` characters with "…". Malformed UTF-8 becomes U+FFFD, and a control or
+/// format character (an escape, a line break, a right-to-left override, a zero width space) '?'.
 std::string Quote(std::string_view text);
 
-/// The same piece without the quotes, for a line of a source that a message shows below it.
-std::string Excerpt(std::string_view text);
+/// The same piece without the quotes: for a message whose own words show the text bare, as in "Unknown action: jump",
+/// and for the lines of a source shown below a message, whose tabs stay when `kept` is "\t".
+std::string Excerpt(std::string_view text, std::string_view kept = {});
 
 /// Quotes the text form of anything, such as an asset's path.
 template <class T>

@@ -1,6 +1,8 @@
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utf8proc.h>
 
 namespace {
 
@@ -49,4 +51,37 @@ std::string RepairUtf8(std::string_view text) {
         text.remove_prefix(sequence.Length);
     }
     return repaired;
+}
+
+bool IsInvisible(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
+}
+
+std::string Printable(std::string_view text, std::string_view kept) {
+    const auto plain = [&](unsigned char byte) {
+        return (byte >= ' ' && byte < 0x7F) || kept.find(static_cast<char>(byte)) != std::string_view::npos;
+    };
+    if (std::ranges::all_of(text, plain))
+        return std::string(text);
+
+    std::string printable;
+    printable.reserve(text.size());
+    while (!text.empty()) {
+        const Sequence sequence = FirstSequence(text);
+        const std::string_view bytes = text.substr(0, sequence.Length);
+        text.remove_prefix(sequence.Length);
+        if (!sequence.IsValid) {
+            printable += "\xEF\xBF\xBD";
+            continue;
+        }
+        utf8proc_int32_t character = 0;
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()), std::ssize(bytes), &character);
+        const bool isKept = bytes.size() == 1 && kept.find(bytes.front()) != std::string_view::npos;
+        if (IsInvisible(static_cast<char32_t>(character)) && !isKept)
+            printable += '?';
+        else
+            printable += bytes;
+    }
+    return printable;
 }

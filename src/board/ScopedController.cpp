@@ -1,5 +1,7 @@
 #include "board/ScopedController.h"
 
+#include "base/Quote.h"
+
 namespace HVUtils::Board {
 
 Scope ScopedController::GetScope() const {
@@ -10,7 +12,7 @@ Scope ScopedController::GetScope() const {
 
 void ScopedController::CheckIsSet(DataCheck& check, const Handle<Object>& node, std::string_view field) const {
     if (!node)
-        check.Error("[{0}] {1} is not set in {2}", Type().Name, field, Name());
+        check.Error("[{0}] {1} is not set in {2}", Type().Name, field, Excerpt(Name()));
 }
 
 } // namespace HVUtils::Board

@@ -10,7 +10,7 @@ namespace HVUtils::Scripting::GameObjectFindUtils {
 inline Handle<GameObject> TryFindObjectByName(std::string_view name) {
     const Handle<GameObject> object = Scene::Find(name);
     if (!object)
-        Log::Warning("Object not found: {}", Quote(name));
+        Log::Warning("Object not found: {}", Excerpt(name));
     return object;
 }
 

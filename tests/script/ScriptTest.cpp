@@ -113,17 +113,17 @@ TEST_F(ScriptTest, ConstructsEnterUpdateAndExitTheirChildrenInOrder) {
 
 TEST_F(ScriptTest, CompileErrorsNameTheLineAndWhatWouldHaveBeenValid) {
     const std::pair<const char*, const char*> cases[] = {
-        {"order {\n  jump\n}", "Unknown action: 'jump'\n\n2|   jump\n\nAvailable actions:\n- wait\n- wait-event\n"},
+        {"order {\n  jump\n}", "Unknown action: jump\n\n2|   jump\n\nAvailable actions:\n- wait\n- wait-event\n"},
         {"wait", "Expression (Action) wait  should have exactly one argument"},
-        {"wait [1]", "String value '1' is not a float"},
-        {"s", "No overload found for action 's'"},
+        {"wait [1]", "String value 1 is not a float"},
+        {"s", "No overload found for action s"},
         {"disable [x#y]", "There is no object 'x' in tags\n\n1| disable [x#y]\n\nAvailable objects:\n\t-Menu\n"},
         {"disable 5", "String expected, but got 5 "},
-        {"send-event [named]", "GameEvent 'named' should be a basic GameEvent without arguments."},
-        {"wait-event [x]", "There is no GameEvent 'x'\n\n1| wait-event [x]\n\nAvailable "
+        {"send-event [named]", "GameEvent named should be a basic GameEvent without arguments."},
+        {"wait-event [x]", "There is no GameEvent x\n\n1| wait-event [x]\n\nAvailable "
                            "HVUtils.Events.BaseGameEvent(s):\n- bell\n- named\n"},
         {"with-false [x]",
-         "There is no Variable 'x'\n\n1| with-false [x]\n\nAvailable HVUtils.Binding.Variable(s):\n- open\n- score\n"},
+         "There is no Variable x\n\n1| with-false [x]\n\nAvailable HVUtils.Binding.Variable(s):\n- open\n- score\n"},
         {"disable-buttons-except", "Expression (Action) disable-buttons-except  should have exactly one argument"},
         {"with-false [score]", "Variable 'score' is not a boolean variable"},
         {"wait-variable-gt [open] 1", "Variable 'open' is not a number variable"},
@@ -232,7 +232,7 @@ TEST_F(ScriptTest, ADestroyedItemIsUpdatedOnceMoreBeforeItsChildIsExited) {
 TEST_F(ScriptTest, AHostCanFindAnObjectAndHideItUntilAWaitFails) {
     using namespace GameObjectFindUtils;
     EXPECT_FALSE(TryGetObjectByNameWithComponent<Engine::Button>("nobody"));
-    EXPECT_TRUE(Logged.Take("Object not found: 'nobody'"));
+    EXPECT_TRUE(Logged.Take("Object not found: nobody"));
     EXPECT_FALSE(TryGetObjectByNameWithComponent<Engine::Button>("name"));
     EXPECT_TRUE(Logged.Take("Object name does not have a component"));
 

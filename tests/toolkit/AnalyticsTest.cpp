@@ -54,7 +54,7 @@ open: { type: AnalyticsEvent, EventName: "a{b" }
 un-known: { type: AnalyticsEvent, EventName: "a{b}" }
 )"}});
     EXPECT_THAT(mistakes, testing::HasSubstr("events.yaml:2: Unmatched '{' in template."));
-    EXPECT_THAT(mistakes, testing::HasSubstr("Argument of event 'un-known' is not defined in parameter list"));
+    EXPECT_THAT(mistakes, testing::HasSubstr("Argument of event un-known is not defined in parameter list"));
     EXPECT_THAT(mistakes, testing::HasSubstr("contains invalid char \"-\""));
 }
 

@@ -149,16 +149,16 @@ TEST_F(RunnerTest, AMistakeInAScriptIsToldWithItsLine) {
     StartWith("fail");
     const auto compiler = Assets::Get<TutorialCompilationData>("test-compiler");
     const std::pair<std::string, std::string> cases[] = {
-        {"jump", "Unknown action: 'jump'"},
-        {"hand [Spot] 1", "No overload found for action 'hand'"},
-        {"wait [1]", "String value '1' is not a float"},
+        {"jump", "Unknown action: jump"},
+        {"hand [Spot] 1", "No overload found for action hand"},
+        {"wait [1]", "String value 1 is not a float"},
         {"pause-game 1", "Expression (Action) pause-game 1 should have no arguments"},
         {"wait-node-gt [count]", "Expression (Action) wait-node-gt count should have exactly 2 arguments"},
         {"hand-anim [Spot] 1", "Expression (Action) hand-anim Spot 1 should have exactly 3 arguments"},
         {"show-screen [Attic]", "There is no screen 'Attic'\n\nAvailable screens:\n- HomeScreen\n"},
-        {"wait-node [count]", "No receiver node named 'count'"},
-        {"activate-node [wants-b]", "No sender node named 'wants-b'"},
-        {"wait-card-node [count] [1]", "No node named 'count'"},
+        {"wait-node [count]", "No receiver node named count"},
+        {"activate-node [wants-b]", "No sender node named wants-b"},
+        {"wait-card-node [count] [1]", "No node named count"},
         {"tooltip [nothing]", "There is no text 'nothing' in Tutorial"},
     };
     for (const auto& [action, message] : cases) {

@@ -18,7 +18,7 @@ void ButtonController::Start() {
     else if (const auto button = GetComponent<Engine::Button>())
         button->Clicked.Subscribe({this, &ButtonController::OnClick});
     else
-        Log::Error(*this, "[ButtonController] Missing button in {}", Quote(Name()));
+        Log::Error(*this, "[ButtonController] Missing button in {}", Excerpt(Name()));
 }
 
 void ButtonController::OnDisable() {

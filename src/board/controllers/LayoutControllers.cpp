@@ -41,7 +41,7 @@ void PrefabContainerController::UpdateParentSizeToMatchChild(RectTransform& pare
 
 void PrefabContainerController::Validate(DataCheck& check) {
     if (!Receiver)
-        check.Error("[GameObjectReceiverNode] Receiver is not set in {}", Quote(Name()));
+        check.Error("[GameObjectReceiverNode] Receiver is not set in {}", Excerpt(Name()));
 }
 
 void PrefabContainerController::Setup(const Handle<GameObject>& prefab) {

@@ -28,11 +28,6 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
-bool IsInvisible(char32_t character) {
-    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
-    return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_CF;
-}
-
 bool IsLetterOrDigit(char32_t character) {
     const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
     return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;

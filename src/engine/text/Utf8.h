@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,8 @@ char32_t TakeCharacter(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 
-/// True for control and formatting characters, which have no shape.
-bool IsInvisible(char32_t character);
+/// What has no shape is what a quote and the log show as '?'.
+using ::IsInvisible;
 
 bool IsLetterOrDigit(char32_t character);
 char32_t ToLower(char32_t character);

@@ -61,7 +61,7 @@ void DeepLinkParamNode::Evaluate(const std::string& url) {
         Log::Warning("[DeepLinkParamNode] {} is not a link to {}://{}, so it is not followed", Quote(url), Scheme,
                      Host);
     else if (value.empty() && !url.empty())
-        Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, Quote(url));
+        Log::Warning("[DeepLinkParamNode] missing deeplink param {} in url {}", Param, Excerpt(url));
     Debugger::Display("DeepLink/Param " + Param, value.empty() ? "<empty>" : value);
     Value.SetActive(Board::Scope::Global, !value.empty(), value);
 }

@@ -11,7 +11,7 @@ void UIEventOnButtonClick::Describe(TypeBuilder<UIEventOnButtonClick>& type) {
 
 void UIEventOnButtonClick::Start() {
     if (!Event)
-        return Log::Error(GetGameObject(), "[UIEventOnButtonClick] Missing event in {}", Quote(Name()));
+        return Log::Error(GetGameObject(), "[UIEventOnButtonClick] Missing event in {}", Excerpt(Name()));
     GetComponent<Engine::Button>()->Clicked.Subscribe({this, [this] { Event->Invoke(); }});
 }
 

@@ -6,7 +6,7 @@
 namespace HVUtils::Scripting {
 
 float FloatArgumentVisitor::VisitString(const StringArgument& argument) const {
-    throw ArgumentError(Format("String value {} is not a float", Quote(argument.Value)));
+    throw ArgumentError(Format("String value {} is not a float", Excerpt(argument.Value)));
 }
 
 TagArgument TagTableEntryArgumentVisitor::VisitString(const StringArgument& argument) const {
@@ -31,7 +31,7 @@ TagArgument TagTableEntryArgumentVisitor::VisitNumber(const NumberArgument& argu
 EventArgument EventArgumentVisitor::VisitString(const StringArgument& argument) const {
     if (const EventArgument event = _data->GetGameEventByName(argument.Value))
         return event;
-    throw CompilerException(argument, "There is no GameEvent " + Quote(argument.Value),
+    throw CompilerException(argument, "There is no GameEvent " + Excerpt(argument.Value),
                             _data->AvailableEventsHelpText());
 }
 
@@ -42,7 +42,7 @@ EventArgument EventArgumentVisitor::VisitNumber(const NumberArgument& argument) 
 VariableArgument VariableArgumentVisitor::VisitString(const StringArgument& argument) const {
     if (const VariableArgument variable = _data->GetVariableByName(argument.Value))
         return variable;
-    throw CompilerException(argument, "There is no Variable " + Quote(argument.Value),
+    throw CompilerException(argument, "There is no Variable " + Excerpt(argument.Value),
                             _data->AvailableVariablesHelpText());
 }
 

@@ -69,7 +69,8 @@ std::optional<std::string> BaseScriptCompilationData::FindMistake(std::string_vi
 Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression& expression) const {
     const auto* overloads = _definitions.Find(expression.Name());
     if (!overloads)
-        throw CompilerException(expression, "Unknown action: " + Quote(expression.Name()), AvailableActionsHelpText());
+        throw CompilerException(expression, "Unknown action: " + Excerpt(expression.Name()),
+                                AvailableActionsHelpText());
     if (overloads->Count() == 1)
         return overloads->front()->Construct(expression);
 
@@ -80,7 +81,7 @@ Ref<IAction> BaseScriptCompilationData::Construct(const GenericActionExpression&
             // That is how an overload declines.
         }
     }
-    throw CompilerException(expression, "No overload found for action " + Quote(expression.Name()),
+    throw CompilerException(expression, "No overload found for action " + Excerpt(expression.Name()),
                             AvailableActionsHelpText());
 }
 

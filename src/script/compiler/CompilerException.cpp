@@ -18,7 +18,7 @@ int CompilerException::LineNumber(std::string_view source) const {
 std::string CompilerException::Format(std::string_view source) const {
     std::vector<std::string> lines;
     for (const std::string_view line : Strings::Split(GetFullLines(source, Start, End), '\n'))
-        lines.push_back(Excerpt(line));
+        lines.push_back(Excerpt(line, "\t"));
     return ::Format("{}\n\n{}| {}{}{}", what(), LineNumber(source), Strings::Join(lines, "\n"),
                     HelpText.empty() ? "" : "\n\n", HelpText);
 }

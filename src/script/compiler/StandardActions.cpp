@@ -15,7 +15,7 @@ namespace {
 Ref<IAction> SendEvent(EventArgument event) {
     if (const auto plain = event.As<Events::GameEvent<>>())
         return MakeRef<InvokeGameEventAction>(plain);
-    throw ArgumentError(Format("GameEvent {} should be a basic GameEvent without arguments.", Quote(event->Name())));
+    throw ArgumentError(Format("GameEvent {} should be a basic GameEvent without arguments.", Excerpt(event->Name())));
 }
 
 /// Despite the action's name, a value equal to the target passes.

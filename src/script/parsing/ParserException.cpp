@@ -12,7 +12,7 @@ int LineNumberAt(std::string_view source, int position) {
 std::string ParserException::Format(std::string_view source) const {
     TextParser parser(source, std::max(0, Position));
     const std::string_view rest = parser.Maybe([&] { return parser.ReadNonEmptyStringUntilLineBreak(); });
-    return ::Format("{}\n\n{}| {}", what(), LineNumberAt(source, Position), Excerpt(rest));
+    return ::Format("{}\n\n{}| {}", what(), LineNumberAt(source, Position), Excerpt(rest, "\t"));
 }
 
 } // namespace HVUtils::Parsing

@@ -23,7 +23,7 @@ void AnalyticsEvent::Validate(DataCheck& check) {
     const Template name = Template::FromString(EventName);
     name.ForEachArg([&](const std::string& placeholder) {
         if (std::ranges::count(Parameters, placeholder, &EventParameterDefinition::Name) == 0)
-            check.Error("Argument of event {} is not defined in parameter list", Quote(Name()));
+            check.Error("Argument of event {} is not defined in parameter list", Excerpt(Name()));
     });
     if (name.Render(std::identity()).size() > 40)
         check.Error("Event name too long (>40)");

@@ -100,13 +100,13 @@ bool Check(std::string_view condition, const OrderedMap<std::string, float>& sta
     do {
         const std::optional<Expression> expression = parser.TakeExpression();
         if (!expression) {
-            Log::Warning("Invalid expression condition {}", Quote(condition));
+            Log::Warning("Invalid expression condition {}", Excerpt(condition));
             return true;
         }
         const auto entry =
             std::ranges::find_if(state, [&](const auto& named) { return named.first == expression->Lhs; });
         if (entry == state.end())
-            Log::Warning("Invalid parameter {} in condition {}", Quote(expression->Lhs), Quote(condition));
+            Log::Warning("Invalid parameter {} in condition {}", Excerpt(expression->Lhs), Excerpt(condition));
         else if (!expression->HoldsFor(entry->second))
             return false;
         parser.SkipSpaces();

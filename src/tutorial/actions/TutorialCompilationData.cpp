@@ -70,7 +70,7 @@ Handle<T> TutorialCompilationData::GetNodeOrRaise(const std::string& name, std::
     for (const Handle<Board::Node>& node : Nodes)
         if (const Handle<T> fitting = node.As<T>(); fitting && fitting->Name() == name)
             return fitting;
-    throw ArgumentError(Format("{}{}", message, Quote(name)));
+    throw ArgumentError(Format("{}{}", message, Excerpt(name)));
 }
 
 void TutorialCompilationData::InitActions() {
@@ -106,7 +106,7 @@ void TutorialCompilationData::AddOverlayActions() {
             const Engine::LocalizedString text = GetTextOrRaise(key);
             const Handle<SoundAsset> voiceLine = GetVoiceLineForTooltip(key);
             if (!voiceLine && !canClose)
-                Log::Warning("Missing voice line for {}", Quote(key));
+                Log::Warning("Missing voice line for {}", Excerpt(key));
             return MakeRef<ShowTooltipAction>(overlay, text, voiceLine, canClose);
         };
     };

@@ -77,7 +77,7 @@ void TutorialStepData::MarkOthersAsCompleted() const {
             other->MarkSelfAsCompleted();
         else
             Log::Warning("Cannot mark other step as completed because its null, check MarkCompletionOf of {}",
-                         Quote(Name()));
+                         Excerpt(Name()));
     }
 }
 

@@ -1,0 +1,67 @@
+#include "base/Quote.h"
+#include "base/Log.h"
+#include "base/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// What a message shows of a long run of `letter`s: its first characters and the mark of the cut.
+std::string Cut(char letter) {
+    std::string cut(MostQuoted, letter);
+    return cut.append("…");
+}
+
+// However long or broken a text is, what a message shows of it is short and valid, and none of its characters can
+// drive a terminal, turn the line around or hide a part of it. A line of source keeps its tabs.
+TEST(Quote, ShowsAShortValidAndPrintablePiece) {
+    const std::string accents = [] {
+        std::string text;
+        for (std::size_t i = 0; i < MostQuoted; ++i)
+            text += "é";
+        return text;
+    }();
+    const struct {
+        std::string Text;
+        std::string Shown;
+        std::string InSource;
+    } cases[] = {
+        {"jump", "jump", "jump"},
+        {"", "", ""},
+        {"Привет, ☺", "Привет, ☺", "Привет, ☺"},
+        {"wait\t2\r\n", "wait?2??", "wait\t2??"},
+        {"b\xff\xfe\xe2\x80", "b\uFFFD\uFFFD\uFFFD", "b\uFFFD\uFFFD\uFFFD"},
+        {"\x1b[2J\x7f\u0085\u009b", "?[2J???", "?[2J???"},
+        // Bidirectional controls: embeddings, overrides, isolates and marks.
+        {"abc\u202Edef", "abc?def", "abc?def"},
+        {"\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061C", "???????????", "???????????"},
+        // Characters without width: spaces, joiners, the byte order mark, a soft hyphen, a vowel separator.
+        {"a\u200Bb\u200C\u200D\u2060\uFEFF\u00AD\u180E", "a?b??????", "a?b??????"},
+        {accents, accents, accents},
+        {accents + "x", accents + "…", accents + "…"},
+        {std::string(100000, 'n'), Cut('n'), Cut('n')},
+        {std::string(MostQuoted, '\t') + "\xff", Cut('?'), Cut('\t')},
+    };
+    for (const auto& [text, shown, inSource] : cases) {
+        EXPECT_EQ(Quote(text), "'" + shown + "'") << text;
+        EXPECT_EQ(Excerpt(text), shown) << text;
+        EXPECT_EQ(Excerpt(text, "\t"), inSource) << text;
+    }
+}
+
+// The log's last guard is the same: whatever a message holds unquoted, a line stays valid and in its own order, and
+// only its own line breaks and tabs remain.
+TEST(Log, KeepsEachLineValidAndPrintable) {
+    struct Listener : Trackable {
+        std::vector<LogEntry> Seen;
+    } listener;
+    Log::Written().Subscribe({&listener, [&](const LogEntry& entry) { listener.Seen.push_back(entry); }});
+    testing::internal::CaptureStderr();
+    Log::Warning("a\u202Eb\x1b[2J\r\n\tc\xff\u200B");
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(listener.Seen.size(), 1u);
+    EXPECT_EQ(listener.Seen[0].Message, "a?b?[2J?\n\tc\uFFFD?");
+    EXPECT_EQ(echoed, "Warning: a?b?[2J?\n\tc\uFFFD?\n");
+}
+
+} // namespace
