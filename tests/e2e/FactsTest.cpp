@@ -553,6 +553,7 @@ const std::pair<const char*, const char*> NotFacts[] = {
     {"LocalServices/slogan", "the sample advertisement's own claim"},
     {"Shop/one-time", "the server marks the offers that it sells once"},
     {"Challenges/re-roll", "a button, for one more challenge"},
+    {"Challenges/all-claimed", "names that button"},
     {"Challenges/final-claimed", "a promise of the next day's challenges, which the server draws"},
     {"Challenges/unit-damage", "the server fills in the goal of each challenge"},
     {"Challenges/battle-damage", "the server fills in the goal of each challenge"},
