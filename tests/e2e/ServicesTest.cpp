@@ -175,6 +175,9 @@ TEST_F(ServicesTest, WithVideosRefusedEveryOfferOfOneSaysTheyAreOff) {
     Tap("home-page/challenges");
     Tap("card[0]/claim");
     TakeRewards();
+    // The refusal stands over a restart.
+    StartAtMenu();
+    Tap("home-page/challenges");
     // The words that the check is there to catch.
     for (const auto& [table, key] : {std::pair{"Challenges", "re-roll-hint"}, {"Shop", "watch"}})
         EXPECT_TRUE(SpeaksOfAVideo(Engine::StringTable::Find(table)->Text(key))) << key;
