@@ -431,8 +431,12 @@ const Fact Facts[] = {
                 practice.win_reward->league_points_delta == 0 && practice.lose_reward->league_points_delta == 0 &&
                 FactsTest::Pays(t.Reward(*practice.win_reward->reward_id), 30, {});
      }},
-    {"Help/league-text", R"(25 gold)",
-     [](FactsTest& t) { return t.Data.Meta.leaderboard_settings->gather_reward->gold == 25; }},
+    {"Help/league-text", R"(duel.*80 gold a win.*gather.*25 gold)",
+     [](FactsTest& t) {
+         const GameModeMeta& duel = t.Mode(GameMode::FANTASY_DUEL);
+         return FactsTest::Pays(t.Reward(*duel.win_reward->reward_id), 80, {}) &&
+                t.Data.Meta.leaderboard_settings->gather_reward->gold == 25;
+     }},
     {"Help/boss-text", R"(90 crowns.*one round, six units, three difficulties.*each day.*angrier)",
      [](FactsTest& t) {
          int difficulties = 0;
