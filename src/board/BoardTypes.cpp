@@ -78,7 +78,7 @@ void RegisterBoardTypes(TypeRegistry& types) {
     types.Add<DelayNode, BackOffNode>();
     types.Add<EqualsNode, NotEqualsNode>();
     types.Add<Fsm, FsmStateIsActiveNode, FsmToStateNode>();
-    types.Add<OneTimeMemoryNode, ToggleNode>();
+    types.Add<OneTimeMemoryNode, ToggleNode, AnyScopeNode>();
     types.Add<OrNode, PriorityNode>();
     types.Add<NotNode, GlobalNode, InitNode, InstantNode, MemoryNode, DeactivatedNode>();
     types.Add<StateMachineNode>();

@@ -49,6 +49,18 @@ TEST_F(LogicTest, ToggleFlipsPerScope) {
     EXPECT_EQ(On("node.Reset", {}, A), "Off-@1 On+@1");
 }
 
+TEST_F(LogicTest, AnyScopeIsOnWhileOneScopeHoldsItsInput) {
+    StartProbed("{ type: AnyScopeNode }");
+    EXPECT_EQ(On("node", 1, A), "Output+");
+    EXPECT_EQ(On("node", 2, A), "");
+    EXPECT_EQ(On("node", {}, InA), "");
+    EXPECT_EQ(Off("node", A), "");
+    EXPECT_EQ(Off("node", B), "");
+    EXPECT_EQ(Off("node", InA), "Output-");
+    EXPECT_EQ(Off("node", InA), "");
+    EXPECT_EQ(On("node", {}, B), "Output+");
+}
+
 TEST_F(LogicTest, EqualsPairsRelatedScopesAndTellsTypesApart) {
     StartProbed("{ type: EqualsNode }");
     On("node.B", 5, A);

@@ -423,15 +423,20 @@ const Fact Facts[] = {
          return ranked.seeded_lootbox_reward && ranked.seeded_lootbox_reward->win_round_bonus > 0 &&
                 settings.seeds_restore_cooldown_seconds == 600 && settings.max_restored_seeds == 5;
      }},
-    {"Help/crowns-text", R"(30 crowns.*costs 10.*Practice risks nothing)",
+    {"Help/crowns-text", R"(30 crowns.*costs 10.*Practice risks nothing, and a win there pays 30 gold)",
      [](FactsTest& t) {
          const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
          const GameModeMeta& practice = t.Mode(GameMode::BOT_PRACTICE);
          return ranked.win_reward->league_points_delta == 30 && ranked.lose_reward->league_points_delta == -10 &&
-                practice.win_reward->league_points_delta == 0 && practice.lose_reward->league_points_delta == 0;
+                practice.win_reward->league_points_delta == 0 && practice.lose_reward->league_points_delta == 0 &&
+                FactsTest::Pays(t.Reward(*practice.win_reward->reward_id), 30, {});
      }},
-    {"Help/league-text", R"(25 gold)",
-     [](FactsTest& t) { return t.Data.Meta.leaderboard_settings->gather_reward->gold == 25; }},
+    {"Help/league-text", R"(duel.*80 gold a win.*gather.*25 gold)",
+     [](FactsTest& t) {
+         const GameModeMeta& duel = t.Mode(GameMode::FANTASY_DUEL);
+         return FactsTest::Pays(t.Reward(*duel.win_reward->reward_id), 80, {}) &&
+                t.Data.Meta.leaderboard_settings->gather_reward->gold == 25;
+     }},
     {"Help/boss-text", R"(90 crowns.*one round, six units, three difficulties.*each day.*angrier)",
      [](FactsTest& t) {
          int difficulties = 0;
@@ -495,6 +500,29 @@ const Fact Facts[] = {
                 FactsTest::Pays(*rules.result_2st_place_reward, 300, {"Silver Melon"}) &&
                 FactsTest::Pays(*rules.result_3st_place_reward, 150, {});
      }},
+    // What opens on the road, and when, as each locked screen tells it.
+    {"Daily/locked", R"(30 crowns)",
+     [](FactsTest& t) { return t.CrownsFor(TrophyRoadItemType::UNLOCK_DAILY_REWARDS) == 30; }},
+    {"Challenges/locked", R"(60 crowns)",
+     [](FactsTest& t) { return t.CrownsFor(TrophyRoadItemType::UNLOCK_CHALLENGES) == 60; }},
+    {"Leaderboard/unranked", R"(75 crowns and the Bronze League)",
+     [](FactsTest& t) {
+         const TrophyRoadItemMeta& first =
+             *FindBy(t.Data.Meta.trophy_road_items, &TrophyRoadItemMeta::type, TrophyRoadItemType::LEAGUE_PROMOTION);
+         return first.required == 75 && first.league == LeagueMetaId::BRONZE;
+     }},
+    {"Boss/locked", R"(90 crowns)", [](FactsTest& t) { return t.CrownsFor(TrophyRoadItemType::UNLOCK_BOSSES) == 90; }},
+    {"Teams/locked", R"(150 crowns)",
+     [](FactsTest& t) { return t.CrownsFor(TrophyRoadItemType::UNLOCK_TEAMS) == 150; }},
+    // What a choice or a letter pays, where it is made.
+    {"Teams/join-pays", R"(50 gold)",
+     [](FactsTest& t) {
+         const TeamsSettings& rules = t.TeamRules();
+         return FactsTest::Pays(*rules.join_reward_red, 50, {}) && FactsTest::Pays(*rules.join_reward_green, 50, {}) &&
+                FactsTest::Pays(*rules.join_reward_blue, 50, {});
+     }},
+    {"Socials/gift", R"(first letter earns 100.*gold)",
+     [](FactsTest& t) { return FactsTest::Pays(*t.Data.Meta.social_reward, 100, {}); }},
     {"Garden/empty", R"(ranked match grows a melon from a seed)",
      [](FactsTest& t) { return static_cast<bool>(t.Mode(GameMode::RANKED_PVP).seeded_lootbox_reward); }},
 
@@ -553,6 +581,7 @@ const std::pair<const char*, const char*> NotFacts[] = {
     {"LocalServices/slogan", "the sample advertisement's own claim"},
     {"Shop/one-time", "the server marks the offers that it sells once"},
     {"Challenges/re-roll", "a button, for one more challenge"},
+    {"Challenges/all-claimed", "names that button"},
     {"Challenges/final-claimed", "a promise of the next day's challenges, which the server draws"},
     {"Challenges/unit-damage", "the server fills in the goal of each challenge"},
     {"Challenges/battle-damage", "the server fills in the goal of each challenge"},

@@ -235,6 +235,45 @@ TEST_F(ProgressTest, ChallengesAreClaimedAndReRolledUpToTheGrandPrize) {
     WaitFor("card[2]/progress");
 }
 
+// Under the cards, once all are claimed, the last line says what is left: the grand prize, one more challenge while a
+// video can bring one, and that all is done only once nothing is.
+TEST_F(ProgressTest, TheLineUnderTheChallengesSaysWhatIsLeft) {
+    StartWithCrowns(60);
+    Send(C2SCheatCompleteChallenges{});
+    Tap("home-page/challenges");
+    for (const std::string card : {"card[0]", "card[1]", "card[2]"}) {
+        Tap(card + "/claim");
+        TakeRewards();
+    }
+    const Handle<Engine::StringTable> texts = Engine::StringTable::Find("Challenges");
+    const auto rollAndClaim = [&] {
+        Tap("card[0]/re-roll");
+        WatchAd();
+        WaitFor("card[0]/progress", 60);
+        Send(C2SCheatCompleteChallenges{});
+        Tap("card[0]/claim");
+        TakeRewards();
+    };
+    WaitFor("card[0]/re-roll");
+    Shoot("challenges-claimed");
+    EXPECT_NE(TextOf("all-done"), texts->Text("all-done")) << "under offers of one more";
+    EXPECT_THAT(TextOf("all-done"), HasSubstr(texts->Text("re-roll")));
+
+    rollAndClaim();
+    WaitFor("final/claim");
+    Shoot("challenges-prize-ready");
+    EXPECT_EQ(TextOf("all-done"), texts->Text("claim-prize"));
+    Tap("final/claim");
+    TakeRewards();
+    EXPECT_THAT(TextOf("all-done"), HasSubstr(texts->Text("re-roll")));
+
+    rollAndClaim();
+    WaitFor("card[0]/done");
+    Shoot("challenges-all-done");
+    EXPECT_FALSE(IsVisible("card[1]/re-roll"));
+    EXPECT_EQ(TextOf("all-done"), texts->Text("all-done"));
+}
+
 TEST_F(ProgressTest, TheWeeksNotificationsCanBeReadInTheDebugger) {
     using namespace HVUtils::Debugger;
     StartWithCrowns(60);

@@ -1,3 +1,6 @@
+#include "board/controllers/GraphicControllers.h"
+#include "board/nodes/PictureNodes.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/net/Url.h"
 #include "engine/os/Platform.h"
@@ -5,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "protocol/messages/Cheats.h"
 #include "protocol/messages/Profile.h"
 #include "services/review/FeedbackNodes.h"
 #include "services/sdk/Firebase.h"
@@ -16,6 +20,7 @@
 #include "support/MatchTest.h"
 
 #include <regex>
+#include <set>
 
 using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::StartsWith;
 
@@ -121,6 +126,84 @@ TEST_F(ServicesTest, ThePrivacyQuestionAskedAgainShowsTheStandingAnswer) {
         WaitUntilGone("consent-form");
         Tap("settings/close");
         Advance(0.5);
+    }
+}
+
+/// Whether a text speaks of a video or of watching one, in either language.
+bool SpeaksOfAVideo(const std::string& text) {
+    static const std::regex words(R"((video|watch|Video|Watch|видео|Видео|смотр|Смотр))");
+    return std::regex_search(text, words);
+}
+
+/// The texts that say that videos are off, in the language of the moment: the only ones that may speak of a video
+/// while none can come.
+std::set<std::string> WordsThatVideosAreOff() {
+    std::set<std::string> words;
+    for (const auto& [table, key] : {std::pair{"Ads", "off"}, {"Ads", "not-allowed"}, {"Challenges", "re-roll-off"}})
+        words.insert(Engine::StringTable::Find(table)->Text(key));
+    return words;
+}
+
+/// Every button on the screen that offers a video says on itself that videos are off, and no text on the screen speaks
+/// of a video otherwise. Gives the number of offers seen.
+int ExpectOffersToSayVideosAreOff(const std::string& where) {
+    const std::set<std::string> off = WordsThatVideosAreOff();
+    const Handle<Board::SpriteReceiverNode> videoLook = Assets::Get<Board::SpriteReceiverNode>("ads/off-look");
+    int offers = 0;
+    for (const Handle<GameObject>& object : Target::Text("").Matches())
+        for (const std::string& text : VisibleTexts(*object))
+            EXPECT_TRUE(!SpeaksOfAVideo(text) || off.contains(text)) << where << ": \"" << text << "\"";
+    for (const Handle<Board::ImageController>& image :
+         Target("scene").Matches().front()->GetComponentsInChildren<Board::ImageController>()) {
+        if (image->Receiver != videoLook || !Target(image).FirstVisible())
+            continue;
+        ++offers;
+        const List<std::string> texts = VisibleTexts(image->GetGameObject());
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return off.contains(text); }))
+            << where << ": " << image->GetGameObject().ToString() << " says only " << testing::PrintToString(texts);
+    }
+    return offers;
+}
+
+// Where videos are refused, every place that offers one says so on its button, and no text promises one.
+TEST_F(ServicesTest, WithVideosRefusedEveryOfferOfOneSaysTheyAreOff) {
+    MeetsConsentForm = true;
+    StartAtMenu();
+    Tap("consent-form/decline");
+    Send(Protocol::C2SCheatAddCrowns{.delta = 60});
+    Send(Protocol::C2SCheatCompleteChallenges{});
+    Tap("home-page/challenges");
+    Tap("card[0]/claim");
+    TakeRewards();
+    // The refusal stands over a restart.
+    StartAtMenu();
+    Tap("home-page/challenges");
+    // The words that the check is there to catch.
+    for (const auto& [table, key] : {std::pair{"Challenges", "re-roll-hint"}, {"Shop", "watch"}})
+        EXPECT_TRUE(SpeaksOfAVideo(Engine::StringTable::Find(table)->Text(key))) << key;
+
+    for (const char* locale : {"en", "ru"}) {
+        Engine::Localization::SelectLocale(locale);
+        Advance(0.5);
+        WaitFor("card[0]/re-roll");
+        Shoot(Format("videos-off-challenges-{}", locale));
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges"), 1) << locale;
+        Tap("card[0]/re-roll");
+        EXPECT_TRUE(IsVisible("toast"));
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges, tapped"), 1) << locale;
+        Tap("header/back");
+        WaitForScreen("HomeScreen");
+
+        OpenTab("shop");
+        ScrollTo("shop-page/gold/offer[2]");
+        Shoot(Format("videos-off-shop-{}", locale));
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("shop"), 2) << locale;
+        OpenTab("garden");
+        WaitFor("stall/offer[1]");
+        Shoot(Format("videos-off-garden-{}", locale));
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("garden"), 1) << locale;
+        OpenTab("home");
+        Tap("home-page/challenges");
     }
 }
 

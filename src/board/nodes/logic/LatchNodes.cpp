@@ -40,4 +40,19 @@ void ToggleNode::OnPortActivated(const Scope& scope, int port, const Value&) {
     }
 }
 
+void AnyScopeNode::Describe(TypeBuilder<AnyScopeNode>& type) {
+    type.Display("Any Scope", Styles::Logic);
+    type.Field("Output", &AnyScopeNode::Output);
+}
+
+void AnyScopeNode::OnPortActivated(const Scope& scope, int, const Value&) {
+    if (_activeScopes.insert(scope).second && _activeScopes.size() == 1)
+        Output.ActivateGlobal();
+}
+
+void AnyScopeNode::OnPortDeactivated(const Scope& scope, int) {
+    if (_activeScopes.erase(scope) && _activeScopes.empty())
+        Output.DeactivateGlobal();
+}
+
 } // namespace HVUtils::Board

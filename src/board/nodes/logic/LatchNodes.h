@@ -41,4 +41,19 @@ private:
     std::unordered_set<Scope> _deactivatedScopes;
 };
 
+/// On globally while its input is on in at least one scope, such as a flag that any item of a list may raise.
+class AnyScopeNode final : public Node {
+public:
+    static void Describe(TypeBuilder<AnyScopeNode>& type);
+
+    void Initialize() override { _activeScopes.clear(); }
+    void OnPortActivated(const Scope& scope, int port, const Value& arg) override;
+    void OnPortDeactivated(const Scope& scope, int port) override;
+
+    Board::Output Output;
+
+private:
+    std::unordered_set<Scope> _activeScopes;
+};
+
 } // namespace HVUtils::Board::inline Nodes::inline Logic
