@@ -154,7 +154,8 @@ TEST_F(StandinProfile, EachLeagueListsTheRivalsWhoseCrownsLieWithinItOnTheTrophy
 TEST_F(StandinProfile, EachStopThatOpensAFeatureIsPassedWhenItOpens) {
     const std::map<TrophyRoadItemType, std::function<bool(const TrophyRoadItemMeta&)>> isOpen{
         {TrophyRoadItemType::UNLOCK_DAILY_REWARDS, [&](auto&) { return Last<S2CDailyRewardsStatus>()->unlocked; }},
-        {TrophyRoadItemType::UNLOCK_CHALLENGES, [&](auto&) { return Last<S2CChallengesStatus>()->challenges_unlocked; }},
+        {TrophyRoadItemType::UNLOCK_CHALLENGES,
+         [&](auto&) { return Last<S2CChallengesStatus>()->challenges_unlocked; }},
         {TrophyRoadItemType::UNLOCK_BOSSES, [&](auto&) { return Last<S2CBossStatus>()->bosses_unlocked; }},
         {TrophyRoadItemType::UNLOCK_TEAMS, [&](auto&) { return Last<S2CTeamStatus>()->teams_unlocked; }},
         {TrophyRoadItemType::LEAGUE_PROMOTION,

@@ -19,7 +19,9 @@ public:
         Handle<C2SCheatTrophyRoadResetClaims>([this](auto&) { _state.claimed.clear(); });
     }
 
-    void OnTick() override { Pass([](const TrophyRoadItemMeta& stop) { return stop.type != TrophyRoadItemType::REWARD; }); }
+    void OnTick() override {
+        Pass([](const TrophyRoadItemMeta& stop) { return stop.type != TrophyRoadItemType::REWARD; });
+    }
 
     void Report() override {
         _session.SendIfChanged(
