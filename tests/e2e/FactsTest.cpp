@@ -102,6 +102,14 @@ public:
 
     int Seeds() { return Server().Player().Profile().seeds; }
 
+    /// Gold, seeds and copies of cards, which a melon turns into.
+    int Wealth() {
+        int copies = 0;
+        for (const Ref<CollectionUnit>& card : Server().Player().Profile().cards)
+            copies += card->bronze + card->silver + card->gold + card->diamond;
+        return Gold() + Seeds() + copies;
+    }
+
     void AddCrowns(int crowns) {
         Send(C2SCheatAddCrowns{.delta = crowns});
         Advance(1.5);
@@ -134,6 +142,50 @@ public:
         Send(C2SCheatDailyRewardsNext{});
         Advance(1.5);
         return holds && gives(0, ClaimGift(0));
+    }
+
+    /// Once a gift is claimed, none waits until the next day, whichever gift of the week it was.
+    bool TheNextGiftComesTheNextDay() {
+        AddCrowns(CrownsFor(TrophyRoadItemType::UNLOCK_DAILY_REWARDS));
+        const auto claimsOne = [&] {
+            const int before = Wealth();
+            for (int day = 0; day < Data.Meta.daily_rewards->Count(); ++day)
+                Send(C2SDailyRewardsClaim{.id = DailyRewardId(day)});
+            return Wealth() > before;
+        };
+        Send(C2SCheatDailyRewardsNext{});
+        const bool claimed = claimsOne();
+        const bool waits = !claimsOne();
+        Stop();
+        TestClock.Advance(86400);
+        StartAtMenu();
+        return claimed && waits && claimsOne();
+    }
+
+    /// Claims every challenge of each new deal until the grand prize comes; as fewer are dealt at a time than it
+    /// takes, claims of later deals count towards it.
+    bool TheGrandPrizeComesOfClaimsOfNewChallenges() {
+        AddCrowns(CrownsFor(TrophyRoadItemType::UNLOCK_CHALLENGES));
+        for (int deal = 0; deal < 3; ++deal) {
+            Send(C2SCheatCompleteChallenges{});
+            for (int id = 1; id <= 3 * 12; ++id)
+                Send(C2SClaimChallenge{.challenge = ChallengeInstanceId(id)});
+            const int before = Wealth();
+            Send(C2SChallengesClaimFinal{});
+            if (Wealth() > before)
+                return deal > 0;
+            Send(C2SCheatRollChallenges{});
+        }
+        return false;
+    }
+
+    /// Sharing the game pays the first time only.
+    bool AFirstLetterPaysOnce() {
+        const int before = Gold();
+        Send(C2SSocialClick{});
+        const int once = Gold();
+        Send(C2SSocialClick{});
+        return once == before + Data.Meta.social_reward->gold && once > before && Gold() == once;
     }
 
     /// Joining pays, and the team holds through the contest and its day of rest, until the next week begins.
@@ -369,6 +421,9 @@ const Fact Facts[] = {
     {"Collection/to-gold", R"(Ten silver copies)", [](FactsTest& t) { return t.CopiesPerTierAre(10); }},
     {"Collection/to-diamond", R"(Ten gold copies)", [](FactsTest& t) { return t.CopiesPerTierAre(10); }},
     {"Shop Items/copies-about", R"(Ten copies)", [](FactsTest& t) { return t.CopiesPerTierAre(10); }},
+    {"Collection/at-top", R"(Diamond is the top tier)",
+     // Bronze, silver, gold, then diamond, as the help tells it.
+     [](FactsTest& t) { return t.Data.tier_strength.Count() == 4; }},
     {"Help/upgrades-text", R"(Ten copies.*bronze, silver, gold, then diamond)",
      [](FactsTest& t) { return t.CopiesPerTierAre(10) && t.Data.tier_strength.Count() == 4; }},
 
@@ -423,13 +478,37 @@ const Fact Facts[] = {
          return ranked.seeded_lootbox_reward && ranked.seeded_lootbox_reward->win_round_bonus > 0 &&
                 settings.seeds_restore_cooldown_seconds == 600 && settings.max_restored_seeds == 5;
      }},
-    {"Help/crowns-text", R"(30 crowns.*costs 10.*Practice risks nothing, and a win there pays 30 gold)",
+    {"Help/crowns-text",
+     R"(30 crowns.*costs 10.*Practice risks nothing, and a win there pays 30 gold.*rating.*ranked matches alone: 15 up.*10 down)",
      [](FactsTest& t) {
          const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
          const GameModeMeta& practice = t.Mode(GameMode::BOT_PRACTICE);
+         const auto movesNoRating = [](const GameModeMeta& mode) {
+             return mode.win_reward->pvp_rating_delta == 0 && mode.lose_reward->pvp_rating_delta == 0 &&
+                    (!mode.draw_reward || mode.draw_reward->pvp_rating_delta == 0);
+         };
+         bool othersKeepTheRating = true;
+         for (const Ref<GameModeMeta>& mode : *t.Data.Meta.game_modes)
+             if (mode->type != GameMode::RANKED_PVP && mode->win_reward && mode->lose_reward)
+                 othersKeepTheRating &= movesNoRating(*mode);
          return ranked.win_reward->league_points_delta == 30 && ranked.lose_reward->league_points_delta == -10 &&
                 practice.win_reward->league_points_delta == 0 && practice.lose_reward->league_points_delta == 0 &&
-                FactsTest::Pays(t.Reward(*practice.win_reward->reward_id), 30, {});
+                FactsTest::Pays(t.Reward(*practice.win_reward->reward_id), 30, {}) &&
+                ranked.win_reward->pvp_rating_delta == 15 && ranked.lose_reward->pvp_rating_delta == -10 &&
+                othersKeepTheRating;
+     }},
+    {"Battle/surrender-warning", R"(count as lost)",
+     [](FactsTest& t) {
+         const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
+         return ranked.surrender_reward->league_points_delta == ranked.lose_reward->league_points_delta &&
+                ranked.surrender_reward->pvp_rating_delta == ranked.lose_reward->pvp_rating_delta;
+     }},
+    {"Tutorial/won", R"(first victory.*crowns, gold and melons)",
+     [](FactsTest& t) {
+         const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
+         return t.Mode(GameMode::TUTORIAL).win_reward->league_points_delta > 0 &&
+                ranked.win_reward->league_points_delta > 0 && t.Reward(*ranked.win_reward->reward_id).gold > 0 &&
+                ranked.seeded_lootbox_reward;
      }},
     {"Help/league-text", R"(duel.*80 gold a win.*gather.*25 gold)",
      [](FactsTest& t) {
@@ -478,6 +557,21 @@ const Fact Facts[] = {
                 t.ChallengeRules().daily_challenges_ad_rolls == 2 &&
                 Engine::StringTable::Find("Challenges")->Text("re-roll") == "One more";
      }},
+    {"Challenges/final-hint", R"(four challenges.*New ones count)",
+     [](FactsTest& t) {
+         return t.ChallengeRules().n_challenges_for_final_reward == 4 &&
+                t.ChallengeRules().n_challenges_at_a_time < 4 && t.TheGrandPrizeComesOfClaimsOfNewChallenges();
+     }},
+    {"Teams/rules", R"(Every round that you win in a ranked battle.*5 tokens.*six days.*each of the three places)",
+     [](FactsTest& t) {
+         const TeamsSettings& rules = t.TeamRules();
+         const auto pays = [](const Ref<RewardContent>& reward) {
+             return reward && (reward->gold > 0 || (reward->lootboxes && !reward->lootboxes->empty()));
+         };
+         return t.Data.team_tokens_per_round == 5 && rules.competition_duration_days == 6 &&
+                pays(rules.result_1st_place_reward) && pays(rules.result_2st_place_reward) &&
+                pays(rules.result_3st_place_reward);
+     }},
     {"Help/pick-a-team-text",
      R"(From 150 crowns.*red.*green.*blue.*50 gold.*Every round you win in a ranked match.*5 tokens.*six days.*each week)",
      [](FactsTest& t) {
@@ -522,7 +616,9 @@ const Fact Facts[] = {
                 FactsTest::Pays(*rules.join_reward_blue, 50, {});
      }},
     {"Socials/gift", R"(first letter earns 100.*gold)",
-     [](FactsTest& t) { return FactsTest::Pays(*t.Data.Meta.social_reward, 100, {}); }},
+     [](FactsTest& t) { return FactsTest::Pays(*t.Data.Meta.social_reward, 100, {}) && t.AFirstLetterPaysOnce(); }},
+    // Last of these, as it lets a day go by.
+    {"Daily/tomorrow", R"(tomorrow for the next gift)", [](FactsTest& t) { return t.TheNextGiftComesTheNextDay(); }},
     {"Garden/empty", R"(ranked match grows a melon from a seed)",
      [](FactsTest& t) { return static_cast<bool>(t.Mode(GameMode::RANKED_PVP).seeded_lootbox_reward); }},
 
@@ -585,15 +681,23 @@ const std::pair<const char*, const char*> NotFacts[] = {
     {"Challenges/final-claimed", "a promise of the next day's challenges, which the server draws"},
     {"Challenges/unit-damage", "the server fills in the goal of each challenge"},
     {"Challenges/battle-damage", "the server fills in the goal of each challenge"},
+    {"Challenges/weekly", "the mark of a challenge that the server deals for a week"},
+    {"Melons/first", "a name"},
+    {"Shop/best-value", "a badge that the server puts on an offer"},
+    {"Errors/CHALLENGE_NOT_COMPLETED", "the server's refusal of a claim, which says what comes first"},
+    {"Tutorial/your-name", "a saying"},
     {"Units/stranger-action", "the look of a unit that this version does not know"},
     {"Units/stranger-spell", "the look of a unit that this version does not know"},
     {"Units/stranger-role", "the look of a unit that this version does not know"},
 };
 
-/// What marks a text as a statement of the game's rules: a number, in figures or in words, or a unit.
+/// What marks a text as a statement of the game's rules: a number, in figures or in words, an order or a rank (the
+/// first, the best, the top), a span of time that a contest or a gift keeps (a week, tomorrow), what counts towards
+/// something, or a unit.
 bool NeedsAProof(const std::string& key, const std::string& text, const List<std::string>& units) {
     static const std::regex numbers(
-        R"(\d|\b(one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundred|once|twice|half|double)\b)",
+        R"(\d|\b(one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|hundred|once|twice|half|double)\b)"
+        R"(|\b(first|second|third|best|top|weeks?|weekly|tomorrow|counts?)\b)",
         std::regex::icase);
     static const std::regex qualities(R"(^Units/.*-(role|action|spell|passive)$)");
     if (key.starts_with("Units/") && key.ends_with("-story"))

@@ -52,19 +52,26 @@ struct ProgressTest : MatchTest {
 TEST_F(ProgressTest, CrownsRunAlongTheRoadAndItsStopsPayOnce) {
     StartAtMenu();
     EXPECT_FALSE(IsVisible("trophy-road/badge"));
+    // The stops that open a feature or a league are passed on the way: the league's welcome comes at once.
     Send(C2SCheatAddCrowns{.delta = 100});
+    TakeRewards();
+    WaitForScreen("PromotionScreen");
+    EXPECT_EQ(TextOf("promotion-popup/name"), "Bronze League");
+    Shoot("road-promotion");
+    Tap("promotion-popup/close");
     WaitFor("trophy-road/badge");
     WaitFor("tab-bar/home/badge");
     Shoot("road-home");
 
     Tap("trophy-road");
-    for (const char* stop : {"30", "45", "60", "75", "90", "100"}) {
+    for (const char* stop : {"45", "100"}) {
         WaitUntil([&] { return TextOf("total/crowns") == stop; });
         Advance(0.2);
         EXPECT_EQ(TextOf("total/crowns"), stop);
     }
     Shoot("road-reached");
-    EXPECT_EQ(Target("sign/waiting").Matches().Count(), 5);
+    EXPECT_EQ(Target("sign/waiting").Matches().Count(), 1);
+    EXPECT_EQ(Target("sign/claimed").Matches().Count(), 4);
 
     Scroll("road-page/scroll", {30, 0});
     WaitFor("to-left");
@@ -73,16 +80,10 @@ TEST_F(ProgressTest, CrownsRunAlongTheRoadAndItsStopsPayOnce) {
     WaitUntilGone("to-left");
     WaitFor("marker");
 
-    // The promotion waits for the rewards.
     Tap("foot/claim");
-    Advance(2);
-    EXPECT_EQ(TopScreen(), "RoadScreen");
     TakeRewards();
-    WaitForScreen("PromotionScreen");
-    EXPECT_EQ(TextOf("promotion-popup/name"), "Bronze League");
-    Shoot("road-promotion");
-    Tap("promotion-popup/close");
     Shoot("road-claimed");
+    EXPECT_EQ(TopScreen(), "RoadScreen");
     EXPECT_EQ(Target("sign/claimed").Matches().Count(), 5);
     EXPECT_FALSE(IsVisible("foot/claim"));
     GoBack();
@@ -106,8 +107,10 @@ TEST_F(ProgressTest, ARealWinMovesTheRoadAndTheChallenges) {
     WinMatch();
     TakeRewards();
     WaitUntil([&] { return TextOf("trophy-road/crowns") == "90"; });
-    WaitFor("trophy-road/badge");
+    WaitForScreen("PromotionScreen"); // passed at 75
+    Tap("promotion-popup/close");
     WaitFor("home-page/challenges/badge");
+    EXPECT_FALSE(IsVisible("trophy-road/badge")) << "the stop at 90 opens the boss, and leaves nothing to claim";
     const int gold = Server().Player().Profile().gold;
 
     Tap("home-page/challenges");

@@ -258,8 +258,12 @@ TEST_F(ServicesTest, TheGatesHoldOffersBackUntilTheyAreDueAndTheRewardsAreTaken)
     StartAtMenu();
     Engine::Preferences::SetInt("interstitial-gate_timesSinceLastActivationGlobal", 2);
     Server().Player().Profile().stats->games_played = 20;
+    // Past the first league, whose promotion would otherwise pop up after the wins in place of the offers.
+    Server().Player().Profile().crowns = 80;
     Server().Player().Sync();
     StartAtMenu();
+    WaitForScreen("PromotionScreen");
+    Tap("promotion-popup/close");
     const auto winAndRest = [&] {
         WinMatch();
         Advance(4);

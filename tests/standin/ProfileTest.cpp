@@ -149,6 +149,40 @@ TEST_F(StandinProfile, EachLeagueListsTheRivalsWhoseCrownsLieWithinItOnTheTrophy
     }
 }
 
+// A stop that opens a feature or a league has nothing to claim: the crowns that open it also pass it, so that the road
+// never offers a claim that brings nothing.
+TEST_F(StandinProfile, EachStopThatOpensAFeatureIsPassedWhenItOpens) {
+    const std::map<TrophyRoadItemType, std::function<bool(const TrophyRoadItemMeta&)>> isOpen{
+        {TrophyRoadItemType::UNLOCK_DAILY_REWARDS, [&](auto&) { return Last<S2CDailyRewardsStatus>()->unlocked; }},
+        {TrophyRoadItemType::UNLOCK_CHALLENGES,
+         [&](auto&) { return Last<S2CChallengesStatus>()->challenges_unlocked; }},
+        {TrophyRoadItemType::UNLOCK_BOSSES, [&](auto&) { return Last<S2CBossStatus>()->bosses_unlocked; }},
+        {TrophyRoadItemType::UNLOCK_TEAMS, [&](auto&) { return Last<S2CTeamStatus>()->teams_unlocked; }},
+        {TrophyRoadItemType::LEAGUE_PROMOTION,
+         [&](const TrophyRoadItemMeta& stop) { return Last<S2CLeagueStatus>()->current_league == stop.league; }},
+    };
+    const auto isPassed = [&](const TrophyRoadItemMeta& stop) {
+        return Last<S2CTrophyRoadStatus>()->claimed->Contains(*stop.id);
+    };
+    int crowns = 0;
+    int milestones = 0;
+    for (const Ref<TrophyRoadItemMeta>& stop : *Last<S2CHello>()->meta->trophy_road_items) {
+        if (stop->type == TrophyRoadItemType::REWARD)
+            continue;
+        SCOPED_TRACE(Format("{} at {} crowns", EnumName(stop->type), stop->required));
+        ASSERT_TRUE(isOpen.contains(stop->type)) << "a kind of stop that this test does not know";
+        ++milestones;
+        Ask(C2SCheatAddCrowns{.delta = stop->required - 1 - crowns});
+        EXPECT_FALSE(isOpen.at(stop->type)(*stop));
+        EXPECT_FALSE(isPassed(*stop));
+        Ask(C2SCheatAddCrowns{.delta = 1});
+        crowns = stop->required;
+        EXPECT_TRUE(isOpen.at(stop->type)(*stop));
+        EXPECT_TRUE(isPassed(*stop)) << "the road still offers it as a claim";
+    }
+    EXPECT_GE(milestones, 5);
+}
+
 TEST_F(StandinProfile, CheatsStayInRangeAndAResetStartsAfresh) {
     for (int i = 0; i < 2; ++i)
         Ask(C2SCheatAddGold{.amount = std::numeric_limits<int>::max()});

@@ -8,13 +8,19 @@ namespace {
 
 using namespace Protocol;
 
-/// The stops that crowns lead to, and the leagues that some of them open. Each stop pays once.
+/// The stops that crowns lead to, and the leagues that some of them open. Each stop pays once. A stop that opens a
+/// feature or a league is passed as soon as the crowns reach it, since that is when the feature opens: it leaves
+/// nothing to claim.
 class TrophyRoad final : public Feature {
 public:
     explicit TrophyRoad(Session& session) : Feature(session) {
         Handle(&TrophyRoad::Claim);
         Handle<C2SUpdateSeenLeagueStatus>([this](auto&) { _state.seen_league = _profile.league; });
         Handle<C2SCheatTrophyRoadResetClaims>([this](auto&) { _state.claimed.clear(); });
+    }
+
+    void OnTick() override {
+        Pass([](const TrophyRoadItemMeta& stop) { return stop.type != TrophyRoadItemType::REWARD; });
     }
 
     void Report() override {
@@ -31,9 +37,15 @@ private:
     };
 
     void Claim(const C2STrophyRoadClaimAvailableItems&) {
+        Pass([](const TrophyRoadItemMeta&) { return true; });
+    }
+
+    /// Claims each stop that the crowns have reached and that the filter takes, and grants what they bring.
+    template <class Filter>
+    void Pass(Filter takes) {
         List<Ref<RewardContent>> rewards;
         for (const Ref<TrophyRoadItemMeta>& stop : *_meta.trophy_road_items) {
-            if (stop->required > _profile.crowns || _state.claimed.Contains(*stop->id))
+            if (stop->required > _profile.crowns || _state.claimed.Contains(*stop->id) || !takes(*stop))
                 continue;
             _state.claimed.push_back(*stop->id);
             if (stop->reward)
