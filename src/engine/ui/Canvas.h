@@ -17,6 +17,7 @@ public:
 
     bool IsRoot() const { return &RootCanvas() == this; }
     const Canvas& RootCanvas() const;
+    Canvas& RootCanvas() { return const_cast<Canvas&>(std::as_const(*this).RootCanvas()); }
 
     /// A higher order is drawn later. Without one, an inner canvas is drawn in its place in the hierarchy.
     std::optional<int> Order() const { return _order; }
