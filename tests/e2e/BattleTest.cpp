@@ -1,10 +1,13 @@
+#include "base/PerRun.h"
 #include "battle/hud/DamagePopups.h"
 #include "battle/hud/UISlotView.h"
 #include "battle/units/UnitRotation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "model/field/GameTime.h"
 #include "network/Connection.h"
 #include "protocol/messages/Match.h"
@@ -16,7 +19,8 @@
 
 namespace {
 
-using testing::AnyOf, testing::Each, testing::ElementsAre, testing::Field, testing::HasSubstr, testing::Not;
+using testing::AnyOf, testing::Each, testing::ElementsAre, testing::Field, testing::HasSubstr, testing::IsEmpty,
+    testing::Not;
 
 class BattleTest : public MatchTest {
 protected:
@@ -316,6 +320,37 @@ TEST_F(BattleTest, NumbersInQuickSuccessionCoverNeitherEachOtherNorTheBars) {
                     ADD_FAILURE() << size.x << "x" << size.y << ", hit " << hit << ": " << fault;
             }
         }
+    }
+}
+
+// The match goes on below a popup, which covers all of it: the numbers that fly up from its units as well as its
+// controls and banners.
+TEST_F(BattleTest, APopupOverAMatchCoversAllOfIt) {
+    StartAtMenu();
+    StartMatch();
+    PlaceCards();
+    StartBattle();
+    const auto hit = [] {
+        for (const Handle<UISlotView>& slot : Scene::FindComponents<UISlotView>())
+            UIDamagePopupOverlay::Instance()->ShowDamagePopup(slot->NotificationCanvas, 33);
+    };
+    const auto numbersDrawn = [] {
+        return std::ranges::count_if(PerRun<Engine::CanvasSystem>().PaintedGraphics(), [](const auto& painted) {
+            const auto label = painted.Graphic.template As<Engine::Label>();
+            return label && label->Text() == "33";
+        });
+    };
+    for (const std::string popup : {"surrender-popup", "result-page"}) {
+        if (popup == "surrender-popup")
+            Tap("battle-page/surrender");
+        else
+            Tap("surrender-popup/confirm");
+        WaitFor(popup);
+        hit();
+        Advance(0.3);
+        Screenshot("battle-numbers-below-" + popup);
+        EXPECT_GT(numbersDrawn(), 0) << "the match goes on below " << popup;
+        EXPECT_THAT(DrawnOutOfTurn(), IsEmpty()) << popup;
     }
 }
 

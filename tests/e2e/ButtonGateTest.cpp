@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "services/ads/AdNodes.h"
 #include "support/GameTest.h"
+#include "support/Templates.h"
 
 #include <algorithm>
 #include <set>
@@ -60,23 +61,6 @@ bool ShowsWhenItCannotBeUsed(const GameObject& button) {
            !button.GetComponentsInChildren<ImageController>(true).empty() ||
            std::ranges::any_of(ShownOnlyWhenUsable,
                                [&](std::string_view holder) { return path.find(holder) != std::string::npos; });
-}
-
-/// Every template of the data: those written as entries, and those written in place in the field of another asset.
-List<Handle<GameObject>> Templates() {
-    std::set<const GameObject*> seen;
-    List<Handle<GameObject>> templates;
-    const auto add = [&](const Handle<GameObject>& root) {
-        if (root && seen.insert(root.Get()).second)
-            templates.push_back(root);
-    };
-    for (const Handle<Object>& asset : Assets::ObjectsIn("")) {
-        add(asset.As<GameObject>());
-        for (const BoundField& field : asset->Type().BindFields(dynamic_cast<void*>(asset.Get())))
-            if (const Handle<GameObject>* object = field.As<Handle<GameObject>>())
-                add(*object);
-    }
-    return templates;
 }
 
 class ButtonGateTest : public GameTest {};

@@ -54,6 +54,8 @@ public:
             Shoot(where);
             for (const std::string& fault : UnreadableTexts())
                 ADD_FAILURE() << where << ": " << fault;
+            for (const std::string& fault : DrawnOutOfTurn())
+                ADD_FAILURE() << where << ": " << fault;
             ExpectInLanguage(where);
             for (const Handle<Engine::ScrollView>& list : Lists())
                 ScrollThrough(*list, where);

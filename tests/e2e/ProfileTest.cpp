@@ -1,13 +1,22 @@
 #include "protocol/messages/Profile.h"
+#include "base/PerRun.h"
+#include "base/Strings.h"
 #include "board/Node.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 #include "protocol/messages/Cheats.h"
 #include "support/SessionTest.h"
+#include "support/Templates.h"
 
 namespace {
 
@@ -140,6 +149,40 @@ TEST_F(ProfileTest, ANewNameTypedOverTheSelectedOneReplacesIt) {
         WaitUntilGone("popup/field");
         WaitUntilGone("toast");
     }
+}
+
+// What a player types, others see. Whichever field it is typed in, a character that no face of the font has is refused
+// there: a melon and a face that melts, among a smile and letters that the font draws. A name that the server holds
+// with one, typed before or on another device, draws it as the sign that a character stands there, not as an empty box.
+TEST_F(ProfileTest, EveryTextFieldTakesOnlyWhatTheFontDraws) {
+    StartAtMenu();
+    const Handle<Transform> canvas = Scene::FindComponent<Engine::Canvas>()->GetTransform();
+    int fields = 0;
+    for (const Handle<GameObject>& original : Templates()) {
+        if (original->GetComponentsInChildren<Engine::TextInput>(true).empty())
+            continue;
+        const Handle<GameObject> copy = Instantiate(original, canvas);
+        copy->SetActive(true);
+        Advance(0.6);
+        for (const Handle<Engine::TextInput>& field : copy->GetComponentsInChildren<Engine::TextInput>()) {
+            field->SetText("");
+            Tap(field);
+            Type("Ab\U0001F349\U0001FAE0\U0001F600\u00E9");
+            EXPECT_EQ(field->Text(), "Ab\U0001F600\u00E9") << "in " << Strings::Join(VisibleTexts(*copy), " | ");
+            ++fields;
+        }
+        Destroy(copy);
+        Step();
+    }
+    EXPECT_GE(fields, 2) << "the name's and the promotion code's";
+
+    Receive(Protocol::S2CNameUpdated{.name = "Ab\U0001F349"});
+    WaitFor(Target::Text("Ab\U0001F349", "top-bar"));
+    const Handle<Engine::Label> name = Find<Engine::Label>(Target::Text("Ab\U0001F349", "top-bar"));
+    // The label shapes each character as the font finds it.
+    for (const char32_t character : Engine::DecodeUtf8(name->Text()))
+        EXPECT_NE(PerRun<Engine::Font>().Find(character).Index, 0u) << "a box in the name";
+    Screenshot("name-with-a-melon");
 }
 
 TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
+#include "framework/tags/TagThisGameObject.h"
 #include "meta/collection/UIScrollListOfCards.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
@@ -82,12 +83,13 @@ protected:
         for (const Handle<UIHand>& hand : hands)
             handsAt[hand] = Vec2(hand->GetTransform().Position());
         const float travel = Travel * Engine::Canvas::ScaleFactor();
-        const auto isPointing = [&](const Engine::Graphic& other, const Rect& letters) {
+        const auto isPointing = [&](const Engine::Graphic& other, const Engine::Label& text, const Rect& letters) {
             return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
                 const auto before = _handsAt.find(hand);
                 const bool travels = before != _handsAt.end() && glm::distance(before->second, handsAt[hand]) > travel;
                 return other.GetTransform().IsChildOf(hand->GetTransform()) &&
-                       (travels || letters.Contains(handsAt[hand]) || other.GetGameObject().Name() == "ripple");
+                       (travels || letters.Contains(handsAt[hand]) || IsOnWhatHolds(text, handsAt[hand]) ||
+                        other.GetGameObject().Name() == "ripple");
             });
         };
         // What flies across the screen, such as the coins of a reward or a spell that the player drags, is over a text
@@ -107,7 +109,7 @@ protected:
                 std::ranges::any_of(text.CoveredBy, [&](const auto& other) { return IsOverAll(*other); });
             const bool isPointedAt =
                 !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
-                    return isPointing(*other, letters) || isFlying(other);
+                    return isPointing(*other, *text.Text, letters) || isFlying(other);
                 });
             if (!concernsUs || isPointedAt)
                 continue;
@@ -133,6 +135,18 @@ protected:
     /// What the guide's bubbles said.
     std::set<std::string> Said;
 
+    /// Whether the fingertip is on what holds the text and what the tutorial can point at: the nearest tagged object
+    /// above the text, such as a card of the hand. The glove lies over the name and figures of a card that it drags as
+    /// a finger would. A text of no tagged object, or of one that the fingertip is off, is not let through.
+    static bool IsOnWhatHolds(const Engine::Label& text, Vec2 fingertip) {
+        for (Handle<Transform> at = text.GetTransform(); at; at = at->Parent())
+            if (at->GetGameObject().GetComponent<HVUtils::Tags::TagThisGameObject>()) {
+                const auto* holder = Engine::RectTransform::From(*at);
+                return holder && holder->WorldRect().Contains(fingertip);
+            }
+        return false;
+    }
+
 private:
     void ReadOn() {
         Advance(0.8);
@@ -144,7 +158,7 @@ private:
     /// A hand that travels and goes is a drag, and one that stays is a tap. It watches for as long at every frame rate.
     void Imitate(const Handle<UIHand>& hand) {
         const Vec2 from = hand->GetTransform().Position();
-        Vec2 to = from;
+        Vec2 to = from, looked = from;
         const int frames = Math::RoundToInt(100 * FrameSeconds / FrameLength);
         for (int frame = 0; frame < frames && hand; ++frame, Step()) {
             to = hand->GetTransform().Position();
@@ -152,8 +166,12 @@ private:
                 Shoot();
                 ExpectTheBubbleLeavesInSight(to);
             }
-            if (frame % 5 == 0)
-                ExpectTheHandCoversOnlyWhatItPointsAt(hand);
+            if (frame % 5 == 0) {
+                // A hand that travels shows a drag, and passes over what lies between its ends.
+                if (glm::distance(looked, to) <= Travel * Engine::Canvas::ScaleFactor())
+                    ExpectTheHandCoversOnlyWhatItPointsAt(hand);
+                looked = to;
+            }
         }
         if (hand)
             Tap(to);
@@ -188,7 +206,7 @@ private:
             });
     }
 
-    /// The hand may lie over the words of the button that it points at, and over no other text.
+    /// The hand may lie over the words of the button or the card that it points at, and over no other text.
     void ExpectTheHandCoversOnlyWhatItPointsAt(const Handle<UIHand>& hand) {
         const Vec2 fingertip = hand->GetTransform().Position();
         for (const TextInTheWay& text : TextsInTheWay()) {
@@ -196,7 +214,8 @@ private:
                 return other->GetTransform().IsChildOf(hand->GetTransform());
             });
             const auto* pointedAt = Engine::RectTransform::From(*text.Text->GetTransform().Parent());
-            if (isUnderTheHand && !(pointedAt && pointedAt->WorldRect().Contains(fingertip)))
+            if (isUnderTheHand && !(pointedAt && pointedAt->WorldRect().Contains(fingertip)) &&
+                !IsOnWhatHolds(*text.Text, fingertip))
                 ADD_FAILURE() << "The hand covers \"" << text.Text->Text() << "\" in step " << RunningStep();
         }
     }
@@ -258,6 +277,19 @@ TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
 }
 
 // A player who puts the shooter in front, and lets the spell cast itself, hears nothing that is not so.
+// The glove that shows a drag lies over the name and figures of the card that its fingertip is on, and over no other
+// text: not that of the next card, nor the hint beside the hand.
+TEST_F(TutorialTest, TheHandIsLetOverTheTextsOfWhatItIsOnOnly) {
+    Start();
+    FollowTo("first-unit");
+    const Handle<Engine::Label> bud = Find<Engine::Label>(Target::Text("Bud", "hand"));
+    const Vec2 onBud = Vec2(bud->GetComponentInParent<HVUtils::Tags::TagThisGameObject>()->GetTransform().Position());
+    EXPECT_TRUE(IsOnWhatHolds(*bud, onBud));
+    EXPECT_FALSE(IsOnWhatHolds(*Find<Engine::Label>(Target::Text("Patches", "hand")), onBud));
+    const Handle<Engine::Label> hint = Find<Engine::Label>(Target::Text("Drag a card onto your field or tap it"));
+    EXPECT_FALSE(IsOnWhatHolds(*hint, Vec2(hint->GetRectTransform().WorldCenter())));
+}
+
 TEST_F(TutorialTest, TheGuideSaysNothingThatTheMatchBeliesWhateverThePlayerDoes) {
     Start();
     FollowTo("second-unit");

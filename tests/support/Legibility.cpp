@@ -1,10 +1,15 @@
 #include "support/Legibility.h"
 
 #include "base/PerRun.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "toolkit/screens/UIScreenPresenter.h"
+
+#include <map>
+#include <set>
 
 using namespace Engine;
 
@@ -129,6 +134,40 @@ List<std::string> UnreadableTexts() {
                 covers += Format("{}'{}'", covers.empty() ? "" : ", ", other->GetGameObject());
             faults.push_back(name + " is covered by " + covers);
         }
+    }
+    return faults;
+}
+
+List<std::string> DrawnOutOfTurn() {
+    const auto presenter = Scene::FindComponent<ScreenManagement::UIScreenPresenter>();
+    if (!presenter)
+        return {};
+    // The presenter keeps its screens in the order in which they are to be drawn.
+    const Transform& screens = presenter->GetTransform();
+    std::map<const Transform*, int> turns;
+    for (int i = 0; i < screens.ChildCount(); ++i)
+        turns[&screens.GetChild(i)] = i;
+    const auto screenOf = [&](const Graphic& graphic) -> const Transform* {
+        for (const Transform* at = &graphic.GetTransform(); at->Parent(); at = at->Parent().Get())
+            if (at->Parent().Get() == &screens)
+                return at;
+        return nullptr;
+    };
+
+    List<std::string> faults;
+    std::set<std::pair<const Transform*, const Transform*>> told;
+    const Transform* highest = nullptr;
+    for (const CanvasSystem::Painted& each : PerRun<CanvasSystem>().PaintedGraphics()) {
+        const Transform* screen = screenOf(*each.Graphic);
+        if (!screen)
+            continue;
+        if (!highest || turns[screen] >= turns[highest]) {
+            highest = screen;
+            continue;
+        }
+        if (told.insert({screen, highest}).second)
+            faults.push_back(Format("'{}' of {} is drawn over {}", each.Graphic->GetGameObject(),
+                                    screen->GetGameObject().Name(), highest->GetGameObject().Name()));
     }
     return faults;
 }

@@ -34,3 +34,9 @@ struct LookingThrough {
 
 /// The same as `UnreadableTexts`, for a test that looks at what covers what.
 List<TextInTheWay> TextsInTheWay(const LookingThrough& looking = {});
+
+/// A graphic of a screen that the canvas draws after one of a screen above it, which a screen should cover whole:
+/// the floating numbers and effects of a match below a popup as much as its buttons. One line for each screen that
+/// comes out of its turn and the screen that it is drawn over, with the first such graphic; none when every screen
+/// draws in its turn. What belongs to no screen, such as what a drag carries, is not looked at.
+List<std::string> DrawnOutOfTurn();

@@ -12,6 +12,9 @@ namespace Engine {
 
 namespace {
 
+/// What stands for a character that no face has.
+constexpr char32_t Replacement = U'\uFFFD';
+
 // Comfortaa's lighter weights are too thin to read on a busy screen, so its bold is our regular.
 constexpr const char* FacePatterns[] = {"Comfortaa:bold", "DejaVu Sans:book"};
 
@@ -115,10 +118,17 @@ const Glyph& Font::Find(char32_t character) {
 
     for (int face = 0; face < std::ssize(_faces->InOrder) && glyph.Index == 0; ++face)
         glyph = {.Face = face, .Index = FT_Get_Char_Index((*_faces)[face], character)};
+    if (glyph.Index == 0 && character != Replacement)
+        return glyph = Find(Replacement);
     const FT_Face face = (*_faces)[glyph.Face];
     if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_SCALE) == 0)
         glyph.Advance = ToEms(face, face->glyph->advance.x);
     return glyph;
+}
+
+bool Font::Draws(char32_t character) const {
+    return std::ranges::any_of(_faces->InOrder,
+                               [&](const Face& face) { return FT_Get_Char_Index(face.get(), character) != 0; });
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) const {

@@ -32,7 +32,10 @@ public:
     Font();
     ~Font();
 
-    /// A character that no face has gives the "missing" box. The result lives as long as the font.
+    /// Whether a face has the character, so that it can be drawn as itself.
+    bool Draws(char32_t character) const;
+    /// A character that no face has gives the replacement character, "\uFFFD", which says that one stands there. The
+    /// result lives as long as the font.
     const Glyph& Find(char32_t character);
     float Kerning(const Glyph& left, const Glyph& right) const;
 

@@ -3,10 +3,13 @@
 #include "base/Color.h"
 #include "engine/ui/RectTransform.h"
 
+#include <utility>
+
 namespace Engine {
 
 /// Puts the graphics below it on the screen, in the order of the hierarchy. The outermost canvas covers the window and
-/// is scaled so that the reference size just fits; on it a world unit is a pixel. An inner one only changes the order.
+/// is scaled so that the reference size just fits; on it a world unit is a pixel. An inner one draws all below it in
+/// its own turn, whatever orders they hold, as a screen does.
 class Canvas final : public UiPart<Canvas, &UiParts::Canvas> {
 public:
     static constexpr Vec2 ReferenceSize{1080, 1920};
@@ -17,8 +20,10 @@ public:
 
     bool IsRoot() const { return &RootCanvas() == this; }
     const Canvas& RootCanvas() const;
+    Canvas& RootCanvas() { return const_cast<Canvas&>(std::as_const(*this).RootCanvas()); }
 
-    /// A higher order is drawn later. Without one, an inner canvas is drawn in its place in the hierarchy.
+    /// A higher order is drawn later, among what the canvas around it holds. Without one, an inner canvas is drawn in
+    /// its place in the hierarchy.
     std::optional<int> Order() const { return _order; }
 
     /// Pixels for each unit of layout.

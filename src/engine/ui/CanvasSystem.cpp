@@ -9,6 +9,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 
+#include <span>
+
 namespace Engine {
 
 namespace {
@@ -97,31 +99,75 @@ List<CanvasSystem::Painted> CanvasSystem::PaintedGraphics() {
 
 void CanvasSystem::Collect() {
     _entries.clear();
+    _blocks.clear();
     for (const Handle<Canvas>& canvas : _canvases)
         if (canvas->IsRoot())
-            Collect(canvas->GetTransform(), {});
-    std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::pair(entry.Order, entry.Sequence); });
+            CollectCanvas(*canvas, {});
+    PutInOrder(0, 0);
+    _blocks.clear();
 }
 
 void CanvasSystem::Collect(Transform& transform, Context context) {
     if (RectTransform* rect = RectTransform::From(transform)) {
-        const UiParts& parts = rect->Parts();
-        if (parts.Canvas && parts.Canvas->Order()) {
-            context.Order = *parts.Canvas->Order();
-            context.Clip.reset();
-        }
-        if (parts.Group) {
-            context.Alpha *= Math::Clamp01(parts.Group->Alpha);
-            context.BlocksRaycasts &= parts.Group->BlocksRaycasts;
-        }
-        if (parts.Graphic || parts.Control)
-            _entries.push_back({context, rect, _entries.size()});
-        if (parts.Mask || (parts.Control && parts.Control->ClipsChildren()))
-            context.Clip = context.Clip ? Intersection(*context.Clip, rect->WorldRect()) : rect->WorldRect();
+        if (Canvas* canvas = rect->Parts().Canvas)
+            return CollectCanvas(*canvas, context);
+        Add(*rect, context);
     }
+    CollectChildren(transform, context);
+}
+
+// A canvas keeps together all that is below it, and is drawn by its order among what the canvas around it holds.
+void CanvasSystem::CollectCanvas(Canvas& canvas, Context context) {
+    const size_t begin = _entries.size(), blocks = _blocks.size();
+    if (canvas.Order())
+        context.Clip.reset();
+    Transform& transform = canvas.GetTransform();
+    Add(canvas.GetRectTransform(), context);
+    CollectChildren(transform, context);
+    PutInOrder(begin, blocks);
+    _blocks.resize(blocks);
+    _blocks.push_back({canvas.Order().value_or(0), begin, _entries.size()});
+}
+
+void CanvasSystem::CollectChildren(Transform& transform, const Context& context) {
     for (int i = 0; i < transform.ChildCount(); ++i)
         if (Transform& child = transform.GetChild(i); child.GetGameObject().IsActiveInHierarchy())
             Collect(child, context);
+}
+
+void CanvasSystem::Add(RectTransform& rect, Context& context) {
+    const UiParts& parts = rect.Parts();
+    if (parts.Group) {
+        context.Alpha *= Math::Clamp01(parts.Group->Alpha);
+        context.BlocksRaycasts &= parts.Group->BlocksRaycasts;
+    }
+    if (parts.Graphic || parts.Control)
+        _entries.push_back({context, &rect});
+    if (parts.Mask || (parts.Control && parts.Control->ClipsChildren()))
+        context.Clip = context.Clip ? Intersection(*context.Clip, rect.WorldRect()) : rect.WorldRect();
+}
+
+// Sorts what a canvas has collected from `begin` on: each inner canvas from `blocks` on by its order, and the rest
+// with the order 0, in the order of the hierarchy where the orders are the same.
+void CanvasSystem::PutInOrder(size_t begin, size_t blocks) {
+    const auto inner = std::span(_blocks).subspan(blocks);
+    if (std::ranges::all_of(inner, [](const Block& block) { return block.Order == 0; }))
+        return;
+    _units.clear();
+    size_t at = begin;
+    for (const Block& block : inner) {
+        for (; at < block.Begin; ++at)
+            _units.push_back({0, at, at + 1});
+        _units.push_back(block);
+        at = block.End;
+    }
+    for (; at < _entries.size(); ++at)
+        _units.push_back({0, at, at + 1});
+    std::ranges::stable_sort(_units, {}, &Block::Order);
+    _sorted.clear();
+    for (const Block& unit : _units)
+        _sorted.insert(_sorted.end(), _entries.begin() + unit.Begin, _entries.begin() + unit.End);
+    std::ranges::copy(_sorted, _entries.begin() + static_cast<ptrdiff_t>(begin));
 }
 
 } // namespace Engine

@@ -35,7 +35,6 @@ public:
 private:
     /// What an object inherits from those above it.
     struct Context {
-        int Order = 0;
         float Alpha = 1;
         bool BlocksRaycasts = true;
         std::optional<Rect> Clip;
@@ -43,17 +42,32 @@ private:
 
     struct Entry : Context {
         RectTransform* Transform = nullptr;
-        size_t Sequence = 0;
+    };
+
+    /// What a canvas has put in `_entries`, from `Begin` to `End`, to be moved as one by its order.
+    struct Block {
+        int Order = 0;
+        size_t Begin = 0;
+        size_t End = 0;
     };
 
     void LayOut();
     void Draw(DrawList* list);
     void Collect();
     void Collect(Transform& transform, Context context);
+    void CollectCanvas(Canvas& canvas, Context context);
+    void CollectChildren(Transform& transform, const Context& context);
+    void Add(RectTransform& rect, Context& context);
+    void PutInOrder(size_t begin, size_t blocks);
 
     List<Handle<Canvas>> _canvases;
     /// Back to front. Only valid straight after `Collect`.
     std::vector<Entry> _entries;
+    /// The canvases that the canvases being collected hold, innermost last.
+    std::vector<Block> _blocks;
+    /// Kept from one sort to the next, which would otherwise allocate every frame.
+    std::vector<Block> _units;
+    std::vector<Entry> _sorted;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/input/Input.h"
+#include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 
@@ -135,7 +136,8 @@ void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {
     std::u32string characters = DecodeUtf8(_text);
     characters.erase(begin, end - begin);
     std::u32string added = DecodeUtf8(inserted);
-    std::erase_if(added, IsInvisible);
+    // What a player types is what others see: a character that the font cannot draw would reach them as a mere sign.
+    std::erase_if(added, [](char32_t character) { return IsInvisible(character) || !PerRun<Font>().Draws(character); });
     added.resize(static_cast<size_t>(Math::Clamp(_maxLength - std::ssize(characters), {}, std::ssize(added))));
     const std::string text = EncodeUtf8(characters.insert(begin, added));
     if (std::exchange(_text, text) == text)

@@ -19,7 +19,10 @@ void Spawner::Describe(TypeBuilder<Spawner>& type) {
 Spawner::FlyAnimationResourceSpawnerController()
     : _pool({
           .Create =
-              [this] { return Instantiate(ItemTemplate, GetComponentInParent<Engine::Canvas>()->GetTransform()); },
+              [this] {
+                  // Above every screen, since they fly from one to another.
+                  return Instantiate(ItemTemplate, GetComponentInParent<Engine::Canvas>()->RootCanvas().GetTransform());
+              },
           .OnGet = [](const Handle<Item>& item) { item->GetGameObject().SetActive(true); },
           .OnRelease = [](const Handle<Item>& item) { item->GetGameObject().SetActive(false); },
       }) {}

@@ -1,6 +1,7 @@
 #include "toolkit/screens/UIScreenPresenter.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/debugger/Debugger.h"
 
@@ -57,6 +58,9 @@ Handle<GameObject> UIScreenPresenter::GetOrCreate(const Handle<IScreen>& screen,
     object->SetName(screen->GetTemplate()->Name());
     const auto rectangle = object->GetComponent<Engine::RectTransform>();
     rectangle->FillParent();
+    // A canvas of its own keeps all that the screen draws, whatever the orders within it, in the screen's turn.
+    if (!object->GetComponent<Engine::Canvas>())
+        object->AddComponent<Engine::Canvas>();
     _instances.Add(screen, {screen->GetOrder(), rectangle, object});
     if (reorder)
         Reorder();

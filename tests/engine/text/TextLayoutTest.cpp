@@ -96,6 +96,21 @@ TEST_F(TextLayoutTest, FallsBackToTheSecondFace) {
     EXPECT_NE(Typeface.Find(U'★').Index, 0u);
 }
 
+// Neither face has a melon, a face that melts, or a character of private use. Each draws as the sign that a character
+// stands there, and not as an empty box.
+TEST_F(TextLayoutTest, ACharacterThatNoFaceHasDrawsAsTheReplacementCharacter) {
+    const Glyph& replacement = Typeface.Find(U'\uFFFD');
+    ASSERT_NE(replacement.Index, 0u);
+    for (const char32_t missing : {U'\U0001F349', U'\U0001FAE0', U'\uE000'}) {
+        EXPECT_FALSE(Typeface.Draws(missing)) << EncodeUtf8(std::u32string(1, missing));
+        EXPECT_EQ(Typeface.Find(missing).Face, replacement.Face);
+        EXPECT_EQ(Typeface.Find(missing).Index, replacement.Index);
+        EXPECT_EQ(Typeface.Find(missing).Advance, replacement.Advance);
+    }
+    for (const char32_t drawn : {U'A', U'Ж', U'★', U'\U0001F600', U'\uFFFD'})
+        EXPECT_TRUE(Typeface.Draws(drawn)) << EncodeUtf8(std::u32string(1, drawn));
+}
+
 TEST(DistanceField, MeasuresFromTheVisibleOutlineOnly) {
     std::vector<OutlineEdge> outline;
     for (const Rect& box : {Rect{{0, 0}, {1, 1}}, Rect{{0.5f, 0.25f}, {0.25f, 0.5f}}}) {
