@@ -394,6 +394,17 @@ TEST_F(TutorialTest, TheCardJustUpgradedIsInTheFirstHand) {
     EXPECT_TRUE(IsVisible("hand/HEALTHY_ANGEL")) << TextOf("hand");
 }
 
+// The practice match gives all the time in the world to build; the first ranked match does not, and the guide says so
+// before the player meets the clock.
+TEST_F(TutorialTest, TheGuideSpeaksOfTheClockBeforeTheFirstTimedBuild) {
+    Start();
+    FollowUntil([] { return IsCompleted("farewell"); });
+    StartMatch();
+    WaitFor("build-timer/seconds");
+    EXPECT_TRUE(std::ranges::any_of(Said, [](const std::string& said) { return said.find("clock") != said.npos; }))
+        << "the first build against the clock comes without a word";
+}
+
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
     Start();
     FollowTo("first-match");
