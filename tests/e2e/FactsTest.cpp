@@ -517,7 +517,9 @@ const Fact Facts[] = {
      [](FactsTest& t) {
          return t.Kind(SHROOMI).row > 0 && Damages(t.Kind(SHROOMI)) && !t.Kind(BUD).attack.hunts_weakest;
      }},
-    // Bud's is the spell that was tapped, since it comes ready before Shroomi's, and it is dropped on an enemy.
+    // Bud's spell comes ready before Shroomi's, and it is dropped on an enemy.
+    {"Tutorial/spell", R"(Bud's spell is charged)",
+     [](FactsTest& t) { return t.Kind(BUD).spell->cooldown < t.Kind(SHROOMI).spell->cooldown; }},
     {"Tutorial/drag-spell", R"(Bud's spell glows again.*drag it onto a target)",
      [](FactsTest& t) {
          return t.Kind(BUD).spell->cooldown < t.Kind(SHROOMI).spell->cooldown &&

@@ -339,6 +339,14 @@ protected:
         }
         return spotlit;
     }
+
+    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
+    void ExpectBudsSpellAloneInTheLight() {
+        Said.insert(TextOf("place/bubble"));
+        EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr(Engine::LocalizedString("Units", "bud").Text()))
+            << "in step " << RunningStep();
+        EXPECT_THAT(SpotlitSpells(), ElementsAre("BUD")) << "in step " << RunningStep();
+    }
 };
 
 // The guide praises the cast that the player made. Whoever lets the first spell find its own target is taught the drag
@@ -350,8 +358,9 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
     FollowTo("first-spell");
     Assets::Get<Board::ReceiverNode>("tutorial/spell-cast")->Subscribe(Board::Scope::Global, [&] { ++casts; });
     WaitFor("hands/glove");
+    Advance(0.5);
+    ExpectBudsSpellAloneInTheLight();
     if (dragsFirst) {
-        Advance(0.5);
         const auto enemy = Find<Engine::RectTransform>("tutorial-overlay/spots/enemy");
         Drag(Vec2(Scene::FindComponent<UIHand>()->GetTransform().Position()), Vec2(enemy->GetTransform().Position()));
         Step(RoundTripFrames);
@@ -360,10 +369,8 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
         FollowTo("aim-spell");
         WaitFor("hands/glove");
         Advance(1);
-        // The spell to drag is named, stands alone in the light, and looks as usable as every other spell.
-        Said.insert(TextOf("place/bubble"));
-        EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr(Engine::LocalizedString("Units", "bud").Text()));
-        EXPECT_THAT(SpotlitSpells(), ElementsAre("BUD"));
+        // The spell to drag looks as usable as every other spell.
+        ExpectBudsSpellAloneInTheLight();
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
             EXPECT_EQ(view->Button->GetComponent<Engine::CanvasGroup>()->Alpha, 1.0f) << "a spell looks unusable";
         const int before = casts;
