@@ -641,6 +641,14 @@ const Fact Facts[] = {
      [](FactsTest& t) {
          return t.Kind(SHROOMI).row > 0 && Damages(t.Kind(SHROOMI)) && !t.Kind(BUD).attack.hunts_weakest;
      }},
+    // Bud's spell comes ready before Shroomi's, and it is dropped on an enemy.
+    {"Tutorial/spell", R"(Bud's spell is charged)",
+     [](FactsTest& t) { return t.Kind(BUD).spell->cooldown < t.Kind(SHROOMI).spell->cooldown; }},
+    {"Tutorial/drag-spell", R"(Bud's spell glows again.*drag it onto a target)",
+     [](FactsTest& t) {
+         return t.Kind(BUD).spell->cooldown < t.Kind(SHROOMI).spell->cooldown &&
+                t.Kind(BUD).spell->target == Protocol::SpellTargetType::ENEMY_ALIVE_UNIT;
+     }},
     {"Tutorial/one-more", R"(one more.*two rounds.*three)",
      [](FactsTest& t) {
          const GameModeMeta& tutorial = t.Mode(GameMode::TUTORIAL);
@@ -660,11 +668,15 @@ const Fact Facts[] = {
          const Standin::Melon& melon = t.MelonOf(t.Reward(RewardMetaId::TUTORIAL_BATTLE_REWARD).lootboxes->front());
          return melon.only == HEALTHY_ANGEL && t.Kind(HEALTHY_ANGEL).attack.heal > 0;
      }},
-    {"Tutorial/farewell", R"(Leo the lion)",
+    // A ranked build ends within a minute, and the practice match's lasts an hour.
+    {"Tutorial/farewell", R"(Leo the lion.*In their matches you build against the clock)",
      [](FactsTest& t) {
          const auto& units = *t.Data.Meta.profile_settings->default_units;
+         const auto quick = [](const Ref<RoundMeta>& round) { return round->build_phase_time <= 60; };
          return t.Kind(LEO).type == UnitType::LEADER &&
-                std::ranges::any_of(units, [](const Ref<RewardUnit>& unit) { return unit->base == LEO; });
+                std::ranges::any_of(units, [](const Ref<RewardUnit>& unit) { return unit->base == LEO; }) &&
+                std::ranges::all_of(*t.Mode(GameMode::RANKED_PVP).rounds, quick) &&
+                std::ranges::none_of(*t.Mode(GameMode::TUTORIAL).rounds, quick);
      }},
 };
 

@@ -2,12 +2,14 @@
 #include <set>
 #include <unordered_map>
 
+#include "battle/hand/UnitViews.h"
 #include "battle/hud/UISpellContainer.h"
 #include "battle/hud/UIUnitSpellView.h"
 #include "board/nodes/Receivers.h"
 #include "engine/assets/Assets.h"
 #include "engine/os/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
@@ -15,12 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "framework/tags/TagThisGameObject.h"
+#include "framework/utils/SimpleButton.h"
 #include "meta/collection/UIScrollListOfCards.h"
 #include "model/field/GameTime.h"
 #include "protocol/messages/Cheats.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
 #include "tutorial/overlays/UIHandOverlay.h"
+#include "tutorial/overlays/UIHighlightOverlay.h"
 #include "tutorial/steps/UITutorialOverlay.h"
 
 using namespace Tutorial;
@@ -70,37 +74,31 @@ protected:
     }
 
     /// What the tutorial and the notices show covers no text, nor do they lose a text below something or beyond the
-    /// edge of the screen, but for the hand whose fingertip is on that text, or that travels, and what of the screen
-    /// below flies over their texts. The dimmer is looked
-    /// through, as the player does, and what they show stands over every screen: it covers a text in a list, and one
-    /// that it hides whole. Each fault is told once.
+    /// edge of the screen, but for the hand whose fingertip is on that text, or that passes across it, and what of the
+    /// screen below passes across their texts. The dimmer is looked through, as the player does, and what they show
+    /// stands over every screen: it covers a text in a list, and one that it hides whole. Each fault is told once.
     void ExpectNothingCoversAText() {
         List<Handle<Engine::Graphic>> veils;
         if (const Handle<GameObject> dimmer = Target("highlights/dimmer").FirstVisible())
             veils.push_back(dimmer->GetComponent<Engine::Graphic>());
         const List<Handle<UIHand>> hands = Scene::FindComponents<UIHand>();
-        std::unordered_map<Handle<UIHand>, Vec2> handsAt;
-        for (const Handle<UIHand>& hand : hands)
-            handsAt[hand] = Vec2(hand->GetTransform().Position());
-        const float travel = Travel * Engine::Canvas::ScaleFactor();
+        const auto isUnderAHand = [&](const Engine::Graphic& other) {
+            return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
+                return other.GetTransform().IsChildOf(hand->GetTransform());
+            });
+        };
         const auto isPointing = [&](const Engine::Graphic& other, const Engine::Label& text, const Rect& letters) {
             return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
-                const auto before = _handsAt.find(hand);
-                const bool travels = before != _handsAt.end() && glm::distance(before->second, handsAt[hand]) > travel;
+                const Vec2 fingertip = Vec2(hand->GetTransform().Position());
                 return other.GetTransform().IsChildOf(hand->GetTransform()) &&
-                       (travels || letters.Contains(handsAt[hand]) || IsOnWhatHolds(text, handsAt[hand]) ||
+                       (letters.Contains(fingertip) || IsOnWhatHolds(text, fingertip) ||
                         other.GetGameObject().Name() == "ripple");
             });
         };
-        // What flies across the screen, such as the coins of a reward or a spell that the player drags, is over a text
-        // for a moment only. What came since the last look is seen at the next one.
-        std::unordered_map<Handle<Engine::Graphic>, Vec2> graphicsAt;
-        for (const Handle<Engine::Graphic>& graphic : Scene::FindComponents<Engine::Graphic>())
-            graphicsAt[graphic] = Vec2(graphic->GetTransform().Position());
-        const auto isFlying = [&](const Handle<Engine::Graphic>& other) {
-            const auto before = _graphicsAt.find(other);
-            return !IsOverAll(*other) &&
-                   (before == _graphicsAt.end() || glm::distance(before->second, graphicsAt[other]) > travel);
+        // What flies across the screen, such as the hand that shows a drag, the coins of a reward or a spell that the
+        // player drags, is over a text for a moment only. What stays, or comes back to where it was, covers it.
+        const auto isPassing = [&](const Handle<Engine::Graphic>& other) {
+            return (!IsOverAll(*other) || isUnderAHand(*other)) && _placesSeen.PassesAcross(*other);
         };
         for (const TextInTheWay& text : TextsInTheWay({.Veils = veils, .IsOverAll = IsOverAll})) {
             const Rect letters = text.Text->GetRectTransform().WorldRect();
@@ -109,7 +107,7 @@ protected:
                 std::ranges::any_of(text.CoveredBy, [&](const auto& other) { return IsOverAll(*other); });
             const bool isPointedAt =
                 !text.RunsOffTheScreen && std::ranges::all_of(text.CoveredBy, [&](const auto& other) {
-                    return isPointing(*other, *text.Text, letters) || isFlying(other);
+                    return isPointing(*other, *text.Text, letters) || isPassing(other);
                 });
             if (!concernsUs || isPointedAt)
                 continue;
@@ -125,10 +123,11 @@ protected:
                     Screenshot(Format("covered-{:02}-{}", _faults.size(), RunningStep()));
             }
         }
-        _handsAt = std::move(handsAt);
-        _graphicsAt = std::move(graphicsAt);
+        _placesSeen.Look();
     }
 
+    /// Sees the hand show a drag once more before doing it, for a test that looks at what loops over the same place.
+    bool WatchesDragsTwice = false;
     List<std::string> Steps;
     /// Those in which the skip button showed.
     std::set<std::string> SkippableSteps;
@@ -175,14 +174,27 @@ private:
         }
         if (hand)
             Tap(to);
-        else if (glm::distance(from, to) > 50)
+        else if (glm::distance(from, to) > 50) {
+            if (WatchesDragsTwice)
+                WatchTheNextHand();
             Drag(from, to);
+        }
         if (TopScreen() == "RenameScreen" && TextOf("window/field") != "Rosie") {
             for (auto length = Find<Engine::TextInput>("window/field")->Text().size(); length > 0; --length)
                 HitKey(Engine::Key::Backspace);
             Type("Rosie");
         }
         Step(RoundTripFrames);
+    }
+
+    void WatchTheNextHand() {
+        bool came = false;
+        for (int frame = 0; frame < Math::RoundToInt(3 / FrameLength); ++frame, Step()) {
+            if (Scene::FindComponent<UIHand>())
+                came = true;
+            else if (came)
+                return;
+        }
     }
 
     /// The guide's bubble covers neither what the hand points at, nor the title of the popup that it talks about, nor
@@ -225,7 +237,8 @@ private:
             Screenshot(Format("tutorial-{:02}-{}", ++_shots, RunningStep()));
     }
 
-    /// In units of the canvas, between two looks: a hand that moves farther travels, and one that moves less points.
+    /// In units of the canvas: a graphic that stands farther from every place where it stood at the earlier looks
+    /// passes across, and one that stands nearer to one of them stays there.
     static constexpr float Travel = 12;
 
     /// Of the tutorial's overlay or of a notice.
@@ -239,8 +252,7 @@ private:
 
     int _shots = 0;
     std::set<std::string> _faults;
-    std::unordered_map<Handle<UIHand>, Vec2> _handsAt;
-    std::unordered_map<Handle<Engine::Graphic>, Vec2> _graphicsAt;
+    PlacesSeen _placesSeen{Travel};
 };
 
 TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
@@ -342,6 +354,31 @@ TEST_F(TutorialTest, TheReasonToPutAUnitInFrontHoldsOnTheCards) {
 class TutorialCastTest : public TutorialTest, public testing::WithParamInterface<bool> {
 protected:
     bool WasSaid(const char* key) const { return Said.contains(Engine::LocalizedString("Tutorial", key).Text()); }
+
+    /// The units whose spell buttons the dimmer leaves clear: "?" for a button that bears no unit's name.
+    static List<std::string> SpotlitSpells() {
+        const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
+        List<std::string> spotlit;
+        for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>()) {
+            const Vec2 center = Vec2(Engine::RectTransform::From(view->Button->GetTransform())->WorldCenter());
+            const bool isClear = std::ranges::any_of(std::array{"_Rect1", "_Rect2", "_Rect3", "_Rect4"}, [&](auto id) {
+                const Vec4 rect = overlay->Material->Properties.GetVector(id);
+                return std::abs(center.x - rect.x) < rect.z && std::abs(center.y - rect.y) < rect.w;
+            });
+            const auto names = view->GetComponentsInChildren<UnitBaseToObjectNameView>(true);
+            if (isClear)
+                spotlit.push_back(names.empty() ? "?" : names[0]->GetGameObject().Name());
+        }
+        return spotlit;
+    }
+
+    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
+    void ExpectBudsSpellAloneInTheLight() {
+        Said.insert(TextOf("place/bubble"));
+        EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr(Engine::LocalizedString("Units", "bud").Text()))
+            << "in step " << RunningStep();
+        EXPECT_THAT(SpotlitSpells(), ElementsAre("BUD")) << "in step " << RunningStep();
+    }
 };
 
 // The guide praises the cast that the player made. Whoever lets the first spell find its own target is taught the drag
@@ -353,8 +390,9 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
     FollowTo("first-spell");
     Assets::Get<Board::ReceiverNode>("tutorial/spell-cast")->Subscribe(Board::Scope::Global, [&] { ++casts; });
     WaitFor("hands/glove");
+    Advance(0.5);
+    ExpectBudsSpellAloneInTheLight();
     if (dragsFirst) {
-        Advance(0.5);
         const auto enemy = Find<Engine::RectTransform>("tutorial-overlay/spots/enemy");
         Drag(Vec2(Scene::FindComponent<UIHand>()->GetTransform().Position()), Vec2(enemy->GetTransform().Position()));
         Step(RoundTripFrames);
@@ -362,11 +400,18 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
     } else {
         FollowTo("aim-spell");
         WaitFor("hands/glove");
+        Advance(1);
+        // The spell to drag looks as usable as every other spell.
+        ExpectBudsSpellAloneInTheLight();
+        for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
+            EXPECT_EQ(view->Button->GetComponent<Engine::CanvasGroup>()->Alpha, 1.0f) << "a spell looks unusable";
         const int before = casts;
         Tap(Vec2(Find<Engine::RectTransform>("cast/ready")->GetTransform().Position()));
         Advance(1);
         EXPECT_EQ(casts, before) << "a tap cast the spell that is to be dragged";
         EXPECT_EQ(RunningStep(), "aim-spell");
+        EXPECT_EQ(TextOf("place/bubble"), Engine::LocalizedString("Tutorial", "drag-not-tap").Text())
+            << "a tap on the spell to drag goes without a word";
     }
     FollowUntil([] { return IsCompleted("first-win"); });
 
@@ -386,6 +431,17 @@ TEST_F(TutorialTest, TheCardJustUpgradedIsInTheFirstHand) {
     StartMatch();
     WaitFor("hand/BUD");
     EXPECT_TRUE(IsVisible("hand/HEALTHY_ANGEL")) << TextOf("hand");
+}
+
+// The practice match gives all the time in the world to build; the first ranked match does not, and the guide says so
+// before the player meets the clock.
+TEST_F(TutorialTest, TheGuideSpeaksOfTheClockBeforeTheFirstTimedBuild) {
+    Start();
+    FollowUntil([] { return IsCompleted("farewell"); });
+    StartMatch();
+    WaitFor("build-timer/seconds");
+    EXPECT_TRUE(std::ranges::any_of(Said, [](const std::string& said) { return said.find("clock") != said.npos; }))
+        << "the first build against the clock comes without a word";
 }
 
 TEST_F(TutorialTest, SkippingGivesTheGameBackForGood) {
@@ -512,6 +568,7 @@ class TutorialLookTest : public TutorialTest, public testing::WithParamInterface
 // leaves what it gives in sight.
 TEST_P(TutorialLookTest, NothingCoversATextButWhatPointsAtIt) {
     Options.Settings.Locale = std::get<1>(GetParam());
+    WatchesDragsTwice = true;
     Start();
     Resize(std::get<0>(GetParam()));
     int frame = 0;

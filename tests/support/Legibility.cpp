@@ -79,6 +79,11 @@ bool Encloses(const Quad& outer, const Quad& inner) {
     });
 }
 
+std::string PathOf(const Transform& transform) {
+    const Handle<Transform> parent = transform.Parent();
+    return (parent ? PathOf(*parent) + "/" : "") + transform.GetGameObject().Name();
+}
+
 } // namespace
 
 List<TextInTheWay> TextsInTheWay(const LookingThrough& looking) {
@@ -170,4 +175,22 @@ List<std::string> DrawnOutOfTurn() {
                                     screen->GetGameObject().Name(), highest->GetGameObject().Name()));
     }
     return faults;
+}
+
+bool PlacesSeen::PassesAcross(const Graphic& graphic) const {
+    const std::string path = PathOf(graphic.GetTransform());
+    const Vec2 now = Vec2(graphic.GetTransform().Position());
+    const float travel = _travel * Canvas::ScaleFactor();
+    return std::ranges::none_of(_seen, [&](const auto& look) {
+        const auto [from, to] = look.equal_range(path);
+        return std::any_of(from, to, [&](const auto& place) { return glm::distance(place.second, now) <= travel; });
+    });
+}
+
+void PlacesSeen::Look() {
+    auto& look = _seen.emplace_back();
+    for (const Handle<Graphic>& graphic : Scene::FindComponents<Graphic>())
+        look.emplace(PathOf(graphic->GetTransform()), Vec2(graphic->GetTransform().Position()));
+    while (std::ssize(_seen) > _looks)
+        _seen.pop_front();
 }

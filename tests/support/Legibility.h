@@ -3,8 +3,10 @@
 #include "base/List.h"
 #include "engine/ui/Label.h"
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 /// What keeps the player from reading a text on the screen as it stands: another graphic drawn over its letters, or
 /// letters beyond the edge of the screen. One line for each fault; none when every text can be read.
@@ -40,3 +42,25 @@ List<TextInTheWay> TextsInTheWay(const LookingThrough& looking = {});
 /// comes out of its turn and the screen that it is drawn over, with the first such graphic; none when every screen
 /// draws in its turn. What belongs to no screen, such as what a drag carries, is not looked at.
 List<std::string> DrawnOutOfTurn();
+
+/// Where the graphics on the screen stood at the earlier looks of a test, to tell one that passes across the screen,
+/// over a text for a moment only, from one at rest or one that loops over the same place, which the player sees over
+/// the text again and again. A graphic is known by the names of its object and of those above it, so that one made
+/// anew in the place of another, as the hand that shows a drag over and over, is the same graphic.
+class PlacesSeen {
+public:
+    /// `travel` in units of the canvas; `looks`: how many of the earlier looks it remembers.
+    explicit PlacesSeen(float travel, int looks = 50) : _travel(travel), _looks(looks) {}
+
+    /// Whether the graphic stands farther than `travel` from every place where it stood at the earlier looks. One that
+    /// has come since the last look passes at this one, and the next look sees whether it stays.
+    bool PassesAcross(const Engine::Graphic& graphic) const;
+
+    /// Notes where every graphic on the screen stands now, as the last of the earlier looks.
+    void Look();
+
+private:
+    float _travel;
+    int _looks;
+    std::deque<std::unordered_multimap<std::string, Vec2>> _seen;
+};

@@ -1,6 +1,7 @@
 #include "battle/hand/UnitViews.h"
 
 #include "framework/tags/TagThisGameObject.h"
+#include "model/field/SlotModel.h"
 
 void AllUnitViewsFromCardController::OnSet(const Ref<CollectionUnitModel>& card) {
     for (const Handle<IUnitView>& view : _views)
@@ -13,4 +14,9 @@ void UnitBaseToObjectNameView::Setup(const Ref<UnitModel>& unit) {
     // A hidden object is in no table: it enters under its new name when it is shown.
     if (const auto tag = GetComponent<HVUtils::Tags::TagThisGameObject>(); tag && tag->IsActiveAndEnabled())
         tag->ReAdd();
+}
+
+void UnitBaseToObjectNameView::BindModel(const Ref<SlotModel>& slot) {
+    if (slot->Unit())
+        Setup(slot->Unit());
 }

@@ -17,6 +17,7 @@ const auto ButtonScaleDynamics = SecondOrderDynamics::FrequencyDampingInitialRes
 
 void UIButtonAnimator::Describe(TypeBuilder<UIButtonAnimator>& type) {
     type.Field("CanvasGroup", &UIButtonAnimator::_canvasGroup);
+    type.Field("FadesWhenDisabled", &UIButtonAnimator::FadesWhenDisabled);
 }
 
 void UIButtonAnimator::Awake() {
@@ -67,5 +68,5 @@ void UIButtonAnimator::SwitchTo(ButtonAnimationState state) {
     _animationState = state;
     _dynoScalerState.SetTarget(Vec3(state == Hovered ? 1.1f : state == Pressed ? 0.9f : 1.0f));
     _canvasGroup->Interactable = state != Disabled;
-    _canvasGroup->Alpha = state == Disabled ? 0.7f : 1.0f;
+    _canvasGroup->Alpha = state == Disabled && FadesWhenDisabled ? 0.7f : 1.0f;
 }

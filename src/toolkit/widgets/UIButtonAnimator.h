@@ -22,6 +22,9 @@ public:
     void OnPointerExit(const Engine::PointerEvent&) override { SetFlag(_isHovered, false); }
 
     Handle<Engine::RectTransform> ButtonGraphics;
+    /// Off for a button that has another use than its tap, such as a spell that is dragged: it looks usable while
+    /// only its tap is off.
+    bool FadesWhenDisabled = true;
 
 private:
     void Awake() override;

@@ -132,6 +132,9 @@ void TutorialCompilationData::AddButtonActions() {
     AddActionDefinition("wait-button", [](TagArgument tag) {
         return MakeRef<WaitButtonControllerClickAction>(tag->ToComponentSelector<SimpleButton>());
     });
+    AddActionDefinition("wait-refused-tap", [](TagArgument tag) {
+        return MakeRef<WaitRefusedTapAction>(tag->ToComponentSelector<SimpleButton>());
+    });
 }
 
 void TutorialCompilationData::AddNodeActions() {

@@ -350,3 +350,51 @@ TEST_F(CanvasTest, ATextIsUnreadableWhereSomethingLaterCoversItsLettersOrTheEdge
                 testing::ElementsAre(testing::HasSubstr("\"Covered\" ('scene/covered') is covered by 'scene/badge'"),
                                      testing::HasSubstr("\"Far out\" ('scene/edge') runs off the screen")));
 }
+
+// At every look the badge stands over the label's letters. Only where it is farther than the travel (12 units, 6 pixels
+// here) from each place where it stood at the earlier looks does it pass across; at rest, creeping, or back where it
+// was, also as a badge made anew under the same name, it covers the text.
+TEST_F(CanvasTest, AGraphicThatPassesAcrossATextIsNoCoverButOneThatStaysOrComesBackIs) {
+    struct Case {
+        const char* Name;
+        List<float> Steps;
+        bool PassesAtTheEnd;
+    };
+    const Case cases[] = {
+        {"at rest", {0}, false},
+        {"creeping just inside the travel", {5.5f, 5.5f}, false},
+        {"passing just beyond it", {6.5f, 6.5f, 6.5f}, true},
+        {"back at its first place", {20, 20, -40}, false},
+        {"back, but just beyond the travel", {20, 20, -33.5f}, true},
+    };
+    Show(R"(
+      text: {RectTransform: {Size: [600, 200]}, Label: {Text: "Under the badge"}},
+      badge: {RectTransform: {Size: [200, 200]}, Image: {}})");
+    const auto badge = [] { return Find<RectTransform>("badge"); };
+    const Vec3 start = badge()->GetTransform().Position();
+    for (const Case& each : cases) {
+        badge()->GetTransform().SetPosition(start);
+        PlacesSeen places(12);
+        EXPECT_TRUE(places.PassesAcross(*badge()->GetComponent<Graphic>())) << each.Name << ": it has just come";
+        places.Look();
+        bool passes = false;
+        for (const float step : each.Steps) {
+            badge()->GetTransform().SetPosition(badge()->GetTransform().Position() + Vec3(step, 0, 0));
+            Step();
+            ASSERT_THAT(UnreadableTexts(), testing::ElementsAre(testing::HasSubstr("is covered by"))) << each.Name;
+            passes = places.PassesAcross(*badge()->GetComponent<Graphic>());
+            places.Look();
+        }
+        EXPECT_EQ(passes, each.PassesAtTheEnd) << each.Name;
+    }
+    // Made anew where the one before it stood.
+    badge()->GetTransform().SetPosition(start);
+    PlacesSeen places(12);
+    places.Look();
+    const Handle<GameObject> old(badge()->GetGameObject());
+    const Handle<GameObject> again = Instantiate(old, old->GetTransform().Parent());
+    Destroy(old);
+    Step();
+    ASSERT_EQ(again->Name(), "badge");
+    EXPECT_FALSE(places.PassesAcross(*again->GetComponent<Graphic>()));
+}
