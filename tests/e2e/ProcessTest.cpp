@@ -173,11 +173,11 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         circle += Format("m{}: {{ type: Mesh, Parts: {{ Mesh: m{} }} }}\n", i, (i + 1) % 18);
     const std::string longName = std::string(1000000, 'n') + "\xff\xfe";
     // A line of numbers that nothing uses: five million, and three million, which is short enough to be read.
-    const auto numbers = [](int count) {
+    const auto numbers = [](int count, const char* next) {
         std::string line = "$unused: [";
         for (int i = 0; i < count; ++i)
             line += "1,";
-        return line + "1]\n$ink:";
+        return line + "1]\n" + next;
     };
     const struct {
         const char* File;
@@ -205,10 +205,12 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
          "standin/modes.yml:1107: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
          "here, which is all that one load may make"},
-        {"theme.yaml", "$ink:", numbers(5000000),
+        {"theme.yaml", "$ink:", numbers(5000000, "$ink:"),
          "theme.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
-        {"theme.yaml", "$ink:", numbers(3000000),
+        {"theme.yaml", "$ink:", numbers(3000000, "$ink:"),
          "theme.yaml:2: the data read by here comes to more than 256 MB, which is all that one load may take"},
+        {"standin/units.yml", "tier_strength:", numbers(3000000, "tier_strength:"),
+         "standin/units.yml:6: the data read by here comes to more than 256 MB, which is all that one load may take"},
         {"title/backdrop.yaml", "farm:\n  type: Mesh\n  Parts:\n",
          circle + "farm:\n  type: Mesh\n  Parts:\n    - { Mesh: m0 }\n",
          "title/backdrop.yaml:16: The meshes 'title/m0', 'title/m1', 'title/m2', 'title/m3', 'title/m4', 'title/m5', "

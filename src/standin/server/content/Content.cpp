@@ -28,12 +28,11 @@ DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names, Copy
         std::error_code error;
         if (const std::size_t size = fs::file_size(path, error); !error && (bytes += size) > MostDataFileBytes)
             throw DataError({&name, 1}, FilesPastTheirBound());
-        for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name, budget);
-             DataNode & entry : file.Children) {
+        DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name, budget);
+        for (const DataNode& entry : file.Entries())
             if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
                 entry.Fail("{} is already given at {}", Quote(entry.Key), earlier->second);
-            all.Children.push_back(std::move(entry));
-        }
+        std::ranges::move(file.Children, std::back_inserter(all.Children)); // What was read is held once.
     }
     return all;
 }
