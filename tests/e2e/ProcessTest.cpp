@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -97,14 +96,22 @@ private:
 
     int ExitCode(pid_t child) {
         int status = 0;
-        rusage usage{};
-        if (!Eventually([&] { return wait4(child, &status, WNOHANG, &usage) == child; })) {
+        PeakMegabytes = 0;
+        if (!Eventually([&] { return NotePeak(child), waitpid(child, &status, WNOHANG) == child; })) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             return -1;
         }
-        PeakMegabytes = usage.ru_maxrss >> 10;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// The high-water mark of the program's own memory, which it keeps from its start, so that a look while it runs
+    /// finds the most that it has held by then. (What the system counts for a child once it ends starts from this
+    /// process's own, since the child is spawned sharing its memory.)
+    void NotePeak(pid_t child) {
+        const std::string status = ReadFile("/proc/" + std::to_string(child) + "/status");
+        if (const auto at = status.find("VmHWM:"); at != std::string::npos)
+            PeakMegabytes = std::max(PeakMegabytes, std::stol(status.substr(at + 6)) >> 10);
     }
 
     pid_t _child = 0;
