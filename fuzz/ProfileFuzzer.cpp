@@ -12,10 +12,10 @@ namespace {
 const std::string File = "profile.yml";
 
 Standin::Profile ReadProfile(const std::string& text) {
-    const DataNode saved = ParseYaml(text, &File);
+    CopyBudget budget;
+    const DataNode saved = ParseYaml(text, &File, budget);
     const DataNode* section = saved.Find("profile");
     Standin::Profile profile;
-    CopyBudget budget;
     Standin::ReadData(section ? *section : DataNode{.Kind = DataNode::Kinds::Map}, profile, budget);
     return profile;
 }

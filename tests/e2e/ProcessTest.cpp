@@ -94,9 +94,10 @@ private:
         return child;
     }
 
-    static int ExitCode(pid_t child) {
+    int ExitCode(pid_t child) {
         int status = 0;
-        if (!Eventually([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+        PeakMegabytes = 0;
+        if (!Eventually([&] { return NotePeak(child), waitpid(child, &status, WNOHANG) == child; })) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             return -1;
@@ -104,7 +105,20 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// The high-water mark of the program's own memory, which it keeps from its start, so that a look while it runs
+    /// finds the most that it has held by then. (What the system counts for a child once it ends starts from this
+    /// process's own, since the child is spawned sharing its memory.)
+    void NotePeak(pid_t child) {
+        const std::string status = ReadFile("/proc/" + std::to_string(child) + "/status");
+        if (const auto at = status.find("VmHWM:"); at != std::string::npos)
+            PeakMegabytes = std::max(PeakMegabytes, std::stol(status.substr(at + 6)) >> 10);
+    }
+
     pid_t _child = 0;
+
+protected:
+    /// The most memory that the last program that ended held at once.
+    long PeakMegabytes = 0;
 };
 
 } // namespace
@@ -165,6 +179,13 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
     for (int i = 0; i < 18; ++i)
         circle += Format("m{}: {{ type: Mesh, Parts: {{ Mesh: m{} }} }}\n", i, (i + 1) % 18);
     const std::string longName = std::string(1000000, 'n') + "\xff\xfe";
+    // A line of numbers that nothing uses: five million, and three million, which is short enough to be read.
+    const auto numbers = [](int count, const char* next) {
+        std::string line = "$unused: [";
+        for (int i = 0; i < count; ++i)
+            line += "1,";
+        return line + "1]\n" + next;
+    };
     const struct {
         const char* File;
         const char* From;
@@ -189,8 +210,14 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "theme.yaml:10: the constants, uses, patterns, groups and copies of the data make more than 256 MB here, "
          "which is all that one load may make"},
         {"standin/modes.yml", "  - like: 1\n    type: FANTASY_DUEL", likeness,
-         "standin/modes.yml:1733: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
+         "standin/modes.yml:1107: the constants, uses, patterns, groups and copies of the data make more than 256 MB "
          "here, which is all that one load may make"},
+        {"theme.yaml", "$ink:", numbers(5000000, "$ink:"),
+         "theme.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
+        {"theme.yaml", "$ink:", numbers(3000000, "$ink:"),
+         "theme.yaml:2: the data read by here comes to more than 256 MB, which is all that one load may take"},
+        {"standin/units.yml", "tier_strength:", numbers(3000000, "tier_strength:"),
+         "standin/units.yml:6: the data read by here comes to more than 256 MB, which is all that one load may take"},
         {"title/backdrop.yaml", "farm:\n  type: Mesh\n  Parts:\n",
          circle + "farm:\n  type: Mesh\n  Parts:\n    - { Mesh: m0 }\n",
          "title/backdrop.yaml:16: The meshes 'title/m0', 'title/m1', 'title/m2', 'title/m3', 'title/m4', 'title/m5', "
@@ -207,12 +234,19 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         ASSERT_NE(text.find(from), std::string::npos) << file;
         std::ofstream(data / file) << text.replace(text.find(from), std::string_view(from).size(), to);
 
-        Launch("--check-data --data data");
-        EXPECT_EQ(ExitCode(), 1) << file;
+        // Whatever the data, it is refused within a bound of time and memory, as it is checked and as the game starts.
+        const auto within = [&](const std::string& arguments) {
+            const auto start = std::chrono::steady_clock::now();
+            Launch(arguments);
+            const int code = ExitCode();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << file;
+            EXPECT_LT(PeakMegabytes, 500) << file;
+            return code;
+        };
+        EXPECT_EQ(within("--check-data --data data"), 1) << file;
         EXPECT_THAT(Output(), HasSubstr(says)) << file;
         EXPECT_LT(Output().size(), 1000u) << file;
-        Launch("--headless --frames 1 --data data");
-        EXPECT_EQ(ExitCode(), 1) << file;
+        EXPECT_EQ(within("--headless --frames 1 --data data"), 1) << file;
         EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;
     }
 }

@@ -161,6 +161,102 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
     }
 }
 
+// What the files hold spends from the budget as it is read, for all files of a load together, so that a long file
+// stops at the bound rather than at the end of the memory. The budget is a small one, so that the shapes stay small
+// too.
+TEST_F(DataTest, WhatIsReadSpendsFromTheBudgetOfTheWholeLoad) {
+    constexpr std::size_t small = 1 << 20;
+    const auto ones = [](int count, const char* each) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += each;
+        return text;
+    };
+    const auto eighths = [&](const char* folder, int count) {
+        List<DataFile> files;
+        for (int i = 1; i <= count; ++i)
+            files.push_back({Format("{}/{}.yaml", folder, i), Format("$a{}: [{}1]", i, ones(1100, "1,"))});
+        return files;
+    };
+    // Three files of comments, as long as files may be together, and `more` bytes more.
+    const auto comments = [](const char* folder, std::size_t more) {
+        List<DataFile> files;
+        for (std::size_t i = 1, left = MostDataFileBytes + more; i <= 3; ++i, left -= left / 2)
+            files.push_back(
+                {Format("{}/{}.yaml", folder, i), "#" + std::string(i == 3 ? left - 1 : left / 2 - 1, 'x')});
+        return files;
+    };
+    const struct {
+        const char* Shape;
+        List<DataFile> Files;
+        /// Empty when it loads.
+        const char* Says;
+    } cases[] = {
+        {"numbers in a constant that nothing uses",
+         {{"a/bad.yaml", "\n$unused: [" + ones(100000, "1,") + "1]\n"}},
+         "a/bad.yaml:2: the data read by here comes to more than 1 MB, which is all that one load may take"},
+        {"an asset's list",
+         {{"b/bad.yaml", "\nbig: { type: Plant, Height: 1, Buds: [" + ones(100000, "{},") + "{}] }"}},
+         "b/bad.yaml:2: the data read by here comes to more than 1 MB"},
+        // A file is read at a few megabytes a second, so what the files hold together is bounded before any is read.
+        {"files longer than they may be together, with nothing in them", comments("c", 1),
+         "c/3.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
+        {"files exactly as long as they may be", comments("f", 0), ""},
+        // Each of eight files read at once holds a little more than an eighth of the budget.
+        {"files that pass the bound only together", eighths("d", 8),
+         ".yaml:1: the data read by here comes to more than"},
+        {"seven of them", eighths("e", 7), ""},
+    };
+    for (const auto& [shape, files, says] : cases) {
+        const std::clock_t start = std::clock();
+        const std::string mistakes = TryLoad(files, small);
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5) << shape;
+        if (*says)
+            EXPECT_THAT(mistakes, testing::HasSubstr(says)) << shape;
+        else
+            EXPECT_EQ(mistakes, "") << shape;
+        EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << shape << ": " << mistakes.substr(0, 1000);
+    }
+}
+
+// Each value read or made counts once, as docs/data.md says: a value 128 bytes, and each text its length. A list of
+// maps spliced many times is counted here by that rule, and the budget of exactly that much loads it, and a byte less
+// does not.
+TEST_F(DataTest, TheBudgetCountsEachValueReadOrMadeOnce) {
+    const auto value = [](std::string_view key, std::string_view text = "") {
+        return CopyBudget::PerValue + key.size() + text.size();
+    };
+    const auto shape = [&](int maps, int splices, std::string_view petals = "1") {
+        std::string yaml = "$maps: [";
+        for (int i = 0; i < maps; ++i)
+            yaml += Format("{{ Petals: {} }}, ", petals);
+        yaml += "]\nbig: { type: Plant, Height: 1, Buds: [";
+        for (int i = 0; i < splices; ++i)
+            yaml += "$maps..., ";
+        yaml += "] }\n";
+        const std::size_t list = value("$maps") + maps * (value("") + value("Petals", petals));
+        const std::size_t entry = value("big") + value("type", "Plant") + value("Height", "1") + value("Buds");
+        // Each value of the file as it is read; then the list written out once, each splice its copy, and the entry.
+        const std::size_t read = value("") + list + entry + splices * value("", "$maps...");
+        return std::pair(yaml, read + list + splices * list + entry);
+    };
+    int run = 0;
+    for (const auto& [maps, splices] : {std::pair(10, 3), std::pair(100, 50)}) {
+        const auto [yaml, count] = shape(maps, splices);
+        EXPECT_EQ(TryLoad({{Format("exact{}/a.yaml", ++run), yaml}}, count), "") << maps << " maps " << splices;
+        EXPECT_THAT(TryLoad({{Format("exact{}/a.yaml", ++run), yaml}}, count - 1),
+                    testing::HasSubstr("which is all that one load may make"))
+            << maps << " maps " << splices;
+    }
+    // 500,000 maps, with 1 written long: a little more than half the standard budget by that count, so that they load
+    // only when each is counted once.
+    const auto [yaml, count] = shape(1000, 500, "000000001");
+    EXPECT_GT(count, CopyBudget::StandardBytes / 2);
+    EXPECT_LT(count, CopyBudget::StandardBytes * 0.55);
+    EXPECT_EQ(TryLoad({{"many/a.yaml", yaml}}), "");
+    EXPECT_EQ(Assets::Get<Plant>("many/big")->Buds.Count(), 500000);
+}
+
 TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
     EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
               "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");

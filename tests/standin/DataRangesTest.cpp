@@ -149,10 +149,11 @@ class StockData {
 public:
     StockData() {
         _all = {.Kind = DataNode::Kinds::Map, .Location = {&_names.emplace_back("standin"), 1}};
+        CopyBudget budget;
         for (const fs::path& path :
              std::set<fs::path>(fs::directory_iterator(Engine::DefaultDataDir() / "standin"), {}))
-            for (DataNode file =
-                     ParseYaml(Engine::Files::Read(path).value(), &_names.emplace_back("standin" / path.filename()));
+            for (DataNode file = ParseYaml(Engine::Files::Read(path).value(),
+                                           &_names.emplace_back("standin" / path.filename()), budget);
                  const DataNode& entry : file.Entries())
                 _all.Children.push_back(entry);
     }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace {
 
 struct Inner {
@@ -49,6 +51,32 @@ TEST(StandinSaveFile, WritesEachSectionInOrderAndOnlyWhenOneChanged) {
     EXPECT_EQ(read.name, "a \"b\"\\\n");
     ASSERT_EQ(read.parts.size(), 2u);
     EXPECT_EQ(read.parts[0]->count, 3);
+}
+
+// A save file is read with the bounds of the data: one that holds too much is refused as it is read, in a few seconds,
+// rather than filling the memory.
+TEST(StandinSaveFile, AFileThatHoldsTooMuchIsRefusedAsItIsRead) {
+    const TempDir dir;
+    const auto numbers = [](int count) {
+        std::string text = "kept: {parts: [";
+        for (int i = 0; i < count; ++i)
+            text += "1,";
+        return text + "1]}\n";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {numbers(3000000), "player.yaml:1: the data read by here comes to more than 256 MB"},
+        {numbers(5000000), "player.yaml:1: the data files come to more than 8 MB with this one"},
+    };
+    for (const auto& [text, says] : cases) {
+        const std::clock_t start = std::clock();
+        try {
+            Standin::SaveFile file(dir.Path() / "player.yaml", text);
+            ADD_FAILURE() << "read, but for " << says;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(says));
+        }
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10) << says;
+    }
 }
 
 } // namespace

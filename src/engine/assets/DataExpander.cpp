@@ -82,14 +82,17 @@ std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, con
     return expand();
 }
 
-const DataNode& DataExpander::Resolve(const DataNode& definition, const DataNode& user, bool isEntered) {
+DataNode& DataExpander::Resolve(const DataNode& definition, const DataNode& user, bool isEntered) {
     if (const auto found = _resolved.find(&definition); found != _resolved.end()) {
         if (found->second.Error)
             std::rethrow_exception(found->second.Error);
         return found->second.Node;
     }
     const auto expand = [&] {
-        return definition.Key.starts_with('$') ? Expand(definition, {}) : ExpandMap(definition, {});
+        if (definition.Key.starts_with('$'))
+            return Expand(definition, {});
+        Spend(CopyBudget::PerValue + definition.Key.size(), definition); // The entry's own map, as `Expand` pays.
+        return ExpandMap(definition, {});
     };
     Resolved resolved;
     try {
@@ -97,7 +100,7 @@ const DataNode& DataExpander::Resolve(const DataNode& definition, const DataNode
     } catch (...) { // A broken definition is as broken for its next user.
         resolved.Error = std::current_exception();
     }
-    const Resolved& stored = _resolved.emplace(&definition, std::move(resolved)).first->second;
+    Resolved& stored = _resolved.emplace(&definition, std::move(resolved)).first->second;
     if (stored.Error)
         std::rethrow_exception(stored.Error);
     return stored.Node;
@@ -140,13 +143,19 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
     const DataNode name = use ? Expand(*use, context) : DataNode();
     const DataNode* group = name.IsScalar() ? &Lookup(name.Scalar, name) : nullptr;
     if (!group || !IsGroup(*group)) {
-        // An entry of its own is written out once, however many others use it too.
+        // An entry of its own is written out once, however many others use it too, and its asset is made from that.
         const bool isAlone = !context.Arguments && !context.Scope && entry.IsMap();
-        DataNode node = isAlone ? Copy(Resolve(entry, entry, true), entry) : Checked(Expand(entry, context), entry);
-        if (isAlone)
-            node.Key = KeyOf(entry, context);
-        if (!node.IsNone())
-            assets.push_back({path, std::move(node)});
+        const DataNode* node = nullptr;
+        if (isAlone) {
+            DataNode& made = Resolve(entry, entry, true);
+            CheckDepth(MeasureData(made).Depth, entry);
+            made.Key = KeyOf(entry, context);
+            node = &made;
+        } else {
+            node = &_made.emplace_back(Checked(Expand(entry, context), entry));
+        }
+        if (!node->IsNone())
+            assets.push_back({path, node});
         return;
     }
 
@@ -163,7 +172,8 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
 }
 
 DataNode DataExpander::Expand(const DataNode& node, const Context& context) {
-    Spend(CopyBudget::PerValue + node.Key.size(), node);
+    if (!IsPlaceholder(node)) // What stands for a value is paid for as the copy of that value.
+        Spend(CopyBudget::PerValue + node.Key.size(), node);
     // What is written out nests at least as deep as this goes, so the stack stays within the bound of both.
     CheckDepth(++_depth, node);
     const ScopeExit leave([&] { --_depth; });

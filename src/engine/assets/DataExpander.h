@@ -19,13 +19,15 @@ public:
 
     struct Entry {
         std::string Path;
-        DataNode Node;
+        /// Belongs to the expander.
+        const DataNode* Node;
     };
 
     /// Makes a top-level entry known by its name. It must outlive the expander.
     void Define(const DataNode& entry);
 
-    /// Appends the assets that a defined entry stands for: none for a constant or a pattern.
+    /// Appends the assets that a defined entry stands for: none for a constant or a pattern. They hold what the
+    /// expander made, so it must outlive them.
     void ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets);
 
     /// True once data went past a bound: the load stops there, with that one mistake.
@@ -63,7 +65,7 @@ private:
     std::invoke_result_t<Action> Enter(const DataNode& definition, const DataNode& user, Action expand);
 
     /// What a definition that takes no arguments comes to: it is written out once, and each use copies it.
-    const DataNode& Resolve(const DataNode& definition, const DataNode& user, bool isEntered = false);
+    DataNode& Resolve(const DataNode& definition, const DataNode& user, bool isEntered = false);
     /// A copy of what was made already, paid for at `user`.
     DataNode Copy(const DataNode& made, const DataNode& user);
     /// Refuses what nests too deep, at `where`.
@@ -83,6 +85,8 @@ private:
     std::unordered_map<const DataNode*, Resolved> _resolved;
     std::vector<const DataNode*> _entered;
     std::deque<DataScope> _groupScopes;
+    /// What assets are made from, but for the entries that `_resolved` holds.
+    std::deque<DataNode> _made;
     bool _isStopped = false;
     /// How many expansions are under way, one inside the other.
     int _depth = 0;

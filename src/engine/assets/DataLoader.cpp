@@ -32,9 +32,18 @@ struct Document {
     const DataScope* Scope;
     DataNode Root;
     std::exception_ptr Error;
+    /// True when the error is that this file went past the budget.
+    bool IsOverBudget = false;
 };
 
-void Parse(Document& document, const fs::path& folder) try {
+std::size_t SizeOf(const Document& document, const fs::path& folder) {
+    std::error_code error; // A file that cannot be read is told so as it is read.
+    const std::size_t size =
+        document.File->Text ? document.File->Text->size() : fs::file_size(folder / *document.Path, error);
+    return error ? 0 : size;
+}
+
+void Parse(Document& document, const fs::path& folder, CopyBudget& budget) try {
     std::optional<std::string> text = document.File->Text;
     if (!text) {
         std::ifstream stream(folder / *document.Path, std::ios::binary);
@@ -42,18 +51,21 @@ void Parse(Document& document, const fs::path& folder) try {
             throw DataError({document.Path, 1}, "the file cannot be read");
         text.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }
-    document.Root = ParseYaml(*text, document.Path, document.Scope);
+    document.Root = ParseYaml(std::move(*text), document.Path, budget, document.Scope);
+} catch (const DataBoundError&) {
+    document.Error = std::current_exception();
+    document.IsOverBudget = true;
 } catch (...) {
     document.Error = std::current_exception();
 }
 
-void ParseAll(std::vector<Document>& documents, const fs::path& folder) {
+void ParseAll(std::vector<Document>& documents, const fs::path& folder, CopyBudget& budget) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++i) {
         workers.emplace_back([&] {
             for (std::size_t index = next++; index < documents.size(); index = next++)
-                Parse(documents[index], folder);
+                Parse(documents[index], folder, budget);
         });
     }
 }
@@ -88,9 +100,21 @@ List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, co
             });
         }
     }
-    ParseAll(documents, folder);
-
+    std::size_t bytes = 0;
+    for (const Document& document : documents) {
+        if ((bytes += SizeOf(document, folder)) > MostDataFileBytes) {
+            reader.Try({document.Path, 1}, [&] { throw DataError({document.Path, 1}, FilesPastTheirBound()); });
+            return reader.Mistakes();
+        }
+    }
+    // What is read and what is made spend from one budget.
     CopyBudget spent(budget);
+    ParseAll(documents, folder, spent);
+    if (const auto over = std::ranges::find(documents, true, &Document::IsOverBudget); over != documents.end()) {
+        reader.Try({over->Path, 1}, [&] { std::rethrow_exception(over->Error); });
+        return reader.Mistakes(); // The files that were cut short are not told of.
+    }
+
     DataExpander expander(spent);
     for (const Document& document : documents) {
         reader.Try({document.Path, 1}, [&] {
@@ -113,7 +137,7 @@ List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, co
     }
 
     for (const DataExpander::Entry& entry : entries)
-        reader.Create(entry.Path, entry.Node);
+        reader.Create(entry.Path, *entry.Node);
     reader.ReadAllFields();
     reader.FinishAndValidate();
     return reader.Mistakes();

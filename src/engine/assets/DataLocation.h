@@ -22,3 +22,8 @@ struct DataError : Exception {
     /// Empty, or the place and `general`.
     std::string Same;
 };
+
+/// A mistake that passes a bound of the whole load. The load stops there, and tells only this.
+struct DataBoundError : DataError {
+    using DataError::DataError;
+};

@@ -61,6 +61,11 @@ const DataNode& DataNode::At(std::string_view key) const {
     return *entry;
 }
 
+std::string FilesPastTheirBound() {
+    return Format("the data files come to more than {} MB with this one, which is all that one load may read",
+                  MostDataFileBytes >> 20);
+}
+
 DataSize MeasureData(const DataNode& node) {
     DataSize size;
     std::vector<std::pair<const DataNode*, int>> open{{&node, 1}};

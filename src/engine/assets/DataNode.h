@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+class CopyBudget;
+
 /// Where the names in a piece of data are looked up: in `Folder`, then in `Outer`.
 struct DataScope {
     std::string Folder;
@@ -61,6 +63,14 @@ DataSize MeasureData(const DataNode& node);
 
 /// How deep a data file may nest its maps and lists; see docs/data.md.
 inline constexpr int MostDataNesting = 100;
+/// How long the files of one load may be together. A file is read at a few megabytes a second, so this bounds the time
+/// that a load takes; see docs/data.md.
+inline constexpr std::size_t MostDataFileBytes = std::size_t(8) << 20;
 
-/// Parses one YAML document. `file` must outlive the result. Safe on any thread.
-DataNode ParseYaml(const std::string& text, const std::string* file, const DataScope* scope = nullptr);
+/// The mistake of a file that takes the files read so far past `MostDataFileBytes`.
+std::string FilesPastTheirBound();
+
+/// Parses one YAML document. `file` must outlive the result. Each value read spends from `budget` as `MeasureData`
+/// counts it, and a value past its bound is refused as it comes, with a `DataBoundError` in the one file that passed
+/// it. Safe on any thread, and several may share one budget.
+DataNode ParseYaml(std::string text, const std::string* file, CopyBudget& budget, const DataScope* scope = nullptr);

@@ -1,3 +1,4 @@
+#include "base/CopyBudget.h"
 #include "base/Quote.h"
 #include "engine/assets/DataNode.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 class TreeBuilder final : public YAML::EventHandler {
 public:
-    TreeBuilder(const std::string* file, const DataScope* scope) : _file(file), _scope(scope) {
+    TreeBuilder(const std::string* file, const DataScope* scope, CopyBudget& budget)
+        : _file(file), _scope(scope), _budget(budget) {
         Root = {.Kind = DataNode::Kinds::Map, .Location = {file, 1}, .Scope = scope};
     }
 
@@ -37,7 +39,8 @@ public:
             _key = DataNode{.Scalar = text, .Location = At(mark)};
             return;
         }
-        DataNode& node = Add(mark, text == "none" && !isQuoted ? DataNode::Kinds::None : DataNode::Kinds::Scalar);
+        DataNode& node =
+            Add(mark, text == "none" && !isQuoted ? DataNode::Kinds::None : DataNode::Kinds::Scalar, text.size());
         node.Scalar = text;
         node.IsQuoted = isQuoted;
     }
@@ -72,9 +75,17 @@ private:
         _lines.pop_back();
     }
 
-    DataNode& Add(const YAML::Mark& mark, DataNode::Kinds kind) {
+    /// What is read spends from the budget as it comes, so that the tree stops growing at the bound.
+    DataNode& Add(const YAML::Mark& mark, DataNode::Kinds kind, std::size_t textSize = 0) {
         if (ExpectsKey())
             throw DataError(At(mark), "a key must be a single value");
+        if (bool passed = false;
+            !_budget.Spend(CopyBudget::PerValue + (_key ? _key->Scalar.size() : 0) + textSize, &passed)) {
+            const DataLocation where = _key ? _key->Location : At(mark);
+            if (passed)
+                throw DataBoundError(where, _budget.ReadingRefusal());
+            throw DataError(where, "the load stopped at the bound that another file passed");
+        }
         DataNode node{.Kind = kind, .Location = At(mark), .Scope = _scope};
         if (_open.empty())
             return Root = std::move(node);
@@ -90,6 +101,7 @@ private:
 
     const std::string* _file;
     const DataScope* _scope;
+    CopyBudget& _budget;
     std::vector<DataNode*> _open;
     /// The line of each key of each open map, so that a key given twice is found at once.
     std::vector<std::unordered_map<std::string, int>> _lines;
@@ -98,9 +110,9 @@ private:
 
 } // namespace
 
-DataNode ParseYaml(const std::string& text, const std::string* file, const DataScope* scope) {
-    std::istringstream stream(text);
-    TreeBuilder builder(file, scope);
+DataNode ParseYaml(std::string text, const std::string* file, CopyBudget& budget, const DataScope* scope) {
+    std::istringstream stream(std::move(text));
+    TreeBuilder builder(file, scope, budget);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {

@@ -6,7 +6,10 @@
 namespace Standin {
 
 SaveFile::SaveFile(const std::filesystem::path& path, std::optional<std::string> text)
-    : _path(path), _text(std::move(text).value_or("")), _loaded(ParseYaml(_text, &_path)) {
+    : _path(path), _text(std::move(text).value_or("")) {
+    if (_text.size() > MostDataFileBytes)
+        throw DataError({&_path, 1}, FilesPastTheirBound());
+    _loaded = ParseYaml(_text, &_path, _budget);
     if (text && (_loaded.IsNone() || (_loaded.IsMap() && _loaded.Children.empty())))
         throw DataError({&_path, 1}, "it holds nothing");
 }

@@ -25,8 +25,7 @@ public:
         if (!_sections.contains(name)) {
             const auto value = std::make_shared<T>();
             const DataNode* saved = _loaded.Find(name);
-            CopyBudget budget;
-            ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value, budget);
+            ReadData(saved ? *saved : DataNode{.Kind = DataNode::Kinds::Map}, *value, _budget);
             _sections[name] = {value, [value](std::string& out) { WriteData(*value, out); }};
         }
         return *static_cast<T*>(_sections[name].Value.get());
@@ -45,6 +44,8 @@ private:
     };
 
     std::string _path;
+    /// What the file holds, as read, and what its sections make of it, are bounded as the game's data is.
+    CopyBudget _budget;
     std::string _text;
     /// Where `Save` builds the text, so that an unchanged file costs no allocation.
     std::string _next;

@@ -15,20 +15,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The top-level entries of all files as one map. Its locations point into `names`.
-DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names) {
+/// The top-level entries of all files as one map. Its locations point into `names`. What is read spends from `budget`,
+/// and the files are bounded together as the game's are.
+DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names, CopyBudget& budget) {
     DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
     std::unordered_map<std::string, DataLocation> given;
+    std::size_t bytes = 0;
     for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (path.extension() != ".yml")
             continue;
         const std::string& name = names.emplace_back(folder.filename() / path.filename());
-        for (DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name);
-             const DataNode& entry : file.Entries()) {
+        std::error_code error;
+        if (const std::size_t size = fs::file_size(path, error); !error && (bytes += size) > MostDataFileBytes)
+            throw DataError({&name, 1}, FilesPastTheirBound());
+        DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name, budget);
+        for (const DataNode& entry : file.Entries())
             if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
                 entry.Fail("{} is already given at {}", Quote(entry.Key), earlier->second);
-            all.Children.push_back(entry);
-        }
+        std::ranges::move(file.Children, std::back_inserter(all.Children)); // What was read is held once.
     }
     return all;
 }
@@ -72,15 +76,17 @@ Ref<PublicProfile> Rival::ToProfile(std::string_view locale) const {
 
 Content::Content(const fs::path& folder) {
     std::deque<std::string> names;
-    Load(ReadFolder(folder, names));
+    CopyBudget budget;
+    const DataNode all = ReadFolder(folder, names, budget);
+    Load(all, budget);
 }
 
 Content::Content(const DataNode& all) {
-    Load(all);
+    CopyBudget budget;
+    Load(all, budget);
 }
 
-void Content::Load(const DataNode& all) {
-    CopyBudget budget;
+void Content::Load(const DataNode& all, CopyBudget& budget) {
     List<std::string_view> known = ReadFields<NumberCheck::Ranges>(all, Meta, budget);
     for (const std::string_view name : ReadFields<NumberCheck::Ranges>(all, *this, budget))
         known.push_back(name);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 
+class CopyBudget;
+
 struct DataNode;
 
 namespace Standin {
@@ -97,7 +99,8 @@ public:
     WIRE_FIELD(12, List<LocalName>, new_player_names);
 
 private:
-    void Load(const DataNode& all);
+    /// What the files made of like items spends from `budget`, which what was read of them spent from already.
+    void Load(const DataNode& all, CopyBudget& budget);
     void DeriveUnits(const DataNode& written);
     void DeriveLootboxes();
 
