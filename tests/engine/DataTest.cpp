@@ -3,7 +3,9 @@
 #include "base/Utf8.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <ctime>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -215,15 +217,29 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
 }
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
-// that grows with their square a hundred and forty-four. The time is the processor's, the least of a few runs, so that
-// a busy machine does not decide.
+// that grows with their square a hundred and forty-four. The bound admits a cost that grows as the keys to the power
+// of 1.37 (log 30 / log 12) and refuses anything steeper; the last case shows it refusing a cost that grows as the
+// power of 1.5, 42 times. The time is the processor's, the least of a few runs, so that a busy machine does not decide.
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
-    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map.
+    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map, "*" for as many
+    // maps of one key, each also laying a key on a map inside, "%" for as many patterns that take one parameter each,
+    // and "&" for the list of their names.
     const std::pair<const char*, std::string_view> cases[] = {
         {"a constant", "$big:\n#"},
         {"fields that a type lacks", "big:\n  type: Plant\n  Height: 1\n#"},
         {"a map laid over another", "$base: { @ }\nbig:\n  type: Plant\n  Height: 1\n  use: $base\n#"},
         {"arguments", "kit:\n  params: { @ }\n  type: Plant\n  Height: 1\nbig: { use: kit, with: { @ } }\n"},
+        {"maps laid one over another", "big:\n  type: Plant\n  Height: 1\n  use: [ * ]\n"},
+        {"arguments of many patterns", "%big: { use: [ & ], with: { @ } }\n"},
+    };
+    const auto fastest = [](const std::function<void()>& work) {
+        std::clock_t least = std::numeric_limits<std::clock_t>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::clock_t start = std::clock();
+            work();
+            least = std::min(least, std::clock() - start);
+        }
+        return static_cast<double>(least) / CLOCKS_PER_SEC;
     };
     int run = 0;
     for (const auto& [shape, text] : cases) {
@@ -234,21 +250,32 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
                     yaml += Format("k{}: 1, ", i);
                 for (int i = 0; i < keys && c == '#'; ++i)
                     yaml += Format("  k{}: 1\n", i);
-                if (c != '@' && c != '#')
+                for (int i = 0; i < keys && c == '*'; ++i)
+                    yaml += Format("{{ k{}: 1, Buds: {{ k{}: 1 }} }}, ", i, i);
+                for (int i = 0; i < keys && c == '%'; ++i)
+                    yaml += Format("p{}: {{ params: {{ k{}: 1 }}, type: Plant, Height: 1 }}\n", i, i);
+                for (int i = 0; i < keys && c == '&'; ++i)
+                    yaml += Format("p{}, ", i);
+                if (std::string_view("@#*%&").find(c) == std::string_view::npos)
                     yaml += c;
             }
-            std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                const std::clock_t start = std::clock();
-                TryLoad({{Format("run{}/big.yaml", ++run), yaml}});
-                fastest = std::min(fastest, std::clock() - start);
-            }
-            return static_cast<double>(fastest) / CLOCKS_PER_SEC;
+            return fastest([&] { TryLoad({{Format("run{}/big.yaml", ++run), yaml}}); });
         };
         const double few = seconds(2000);
         const double many = seconds(24000);
         EXPECT_LT(many, few * 30) << shape << ": " << few << " s for 2000 keys, " << many << " s for 24000";
     }
+
+    const auto steeper = [&](int keys) {
+        return fastest([&] {
+            volatile double sum = 0;
+            for (long i = 0; i < static_cast<long>(std::pow(keys, 1.5)) * 20; ++i)
+                sum = sum + 1;
+        });
+    };
+    const double few = steeper(2000);
+    const double many = steeper(24000);
+    EXPECT_GT(many, few * 30) << few << " s for 2000, " << many << " s for 24000";
 }
 
 } // namespace
