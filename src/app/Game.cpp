@@ -63,29 +63,28 @@ void Game::Start() {
     // Headless, the engine loads the driver at the first drawing; the game draws every frame, so it finds out now
     // that there is none, rather than failing in every frame.
     Window::Current().RequireContext();
-    Load(false);
+    Load();
     _runtime.OpenScene(_options.Scene);
 }
 
 void Game::CheckData() {
-    Load(true);
+    Load();
     Standin::Server::CheckData(_options.Settings.DataDir);
 }
 
-void Game::Load(bool listsEach) {
+void Game::Load() {
     List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
     files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
     // Every check runs at each start too, so that the game refuses exactly the data that --check-data refuses.
-    const List<std::string> mistakes = _runtime.Load(files, true);
+    // The check and the start tell the same lines.
+    const DataMistakes mistakes = _runtime.Load(files, true);
     if (mistakes.empty())
         return;
-    if (!listsEach)
-        throw Exception(mistakes.Count() == 1 ? mistakes[0]
-                                              : Format("{} (and {} more mistakes, which --check-data lists)",
-                                                       mistakes[0], mistakes.Count() - 1));
-    for (const std::string& mistake : mistakes)
-        Log::Error("{}", mistake);
-    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
+    if (mistakes.Count == 1)
+        throw Exception(mistakes.Lines[0]);
+    for (const std::string& line : mistakes.Lines)
+        Log::Error("{}", line);
+    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count));
 }
 
 void Game::Run() {

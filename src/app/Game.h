@@ -30,11 +30,12 @@ public:
     /// Runs frames at the target rate until the game quits.
     void Run();
 
-    /// Loads the data, logs each mistake in it, and starts nothing. Throws when there is one.
+    /// Loads the data, tells its mistakes as the start does, and starts nothing. Throws when there is one.
     void CheckData();
 
 private:
-    void Load(bool listsEach);
+    /// Throws with the one mistake in the data, or logs the lines that tell them and throws with their count.
+    void Load();
 
     Options _options;
     /// Held until the stand-in and the engine have saved for the last time.

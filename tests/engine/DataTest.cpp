@@ -163,6 +163,23 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
     }
 }
 
+// As a compiler does, a load tells the first mistakes and counts the rest, in one line that says where they begin.
+TEST_F(DataTest, MistakesPastTheFirstTwentyAreCountedInOneLine) {
+    const auto linesFor = [&](int mistakes) {
+        std::string yaml = "a:\n  type: Template\n";
+        for (int i = 0; i < mistakes; ++i)
+            yaml += Format("  k{}: 1\n", i);
+        return Strings::Split(TryLoad({{Format("{}/bad.yaml", mistakes), yaml}}), '\n');
+    };
+    const auto twenty = linesFor(20);
+    ASSERT_EQ(twenty.size(), 20u);
+    EXPECT_EQ(twenty.back(), "20/bad.yaml:22: 'k19' is neither a component nor active, layer or children");
+    const auto many = linesFor(100000);
+    ASSERT_EQ(many.size(), 21u);
+    EXPECT_EQ(many[19], "100000/bad.yaml:22: 'k19' is neither a component nor active, layer or children");
+    EXPECT_EQ(many[20], "100000/bad.yaml:23: and 99980 more mistakes, the first of them here");
+}
+
 TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
     EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
               "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");
@@ -192,9 +209,18 @@ TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
     EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
 }
 
-// What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is.
+// What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is. A
+// case in two files has "===" between them.
 TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
     const std::string name(100000, 'n');
+    // The hundred and first that stands inside the others is the long one.
+    std::string chain = "big: { type: Plant, Height: $c98 }\n$c0: $" + name + "\n? $" + name + "\n: 1\n";
+    for (int k = 1; k <= 98; ++k)
+        chain += Format("$c{}: $c{}\n", k, k - 1);
+    std::string deep = "$a: " + std::string(90, '[') + "1" + std::string(90, ']') + "\n$b: " + std::string(90, '[') +
+                       "$a" + std::string(90, ']') + "\nfirst: { type: Plant, Height: 1, Neighbours: $b }\n? " + name +
+                       "\n: { type: Plant, Height: 1, Neighbours: " + std::string(30, '[') + "$b" +
+                       std::string(30, ']') + " }";
     const std::pair<std::string, const char*> cases[] = {
         {"a: { type: " + name + " }", "unknown type 'nnn"},
         {"a:\n  type: Plant\n  Height: 1\n  ? " + name + "\n  : 1", "Plant has no field 'nnn"},
@@ -203,15 +229,38 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
         {"a: { type: Plant, Height: " + name + " }", "'nnn"},
         {"a: { type: Plant, Height: 1, Soil: \"\xff\xfe\x1b[2J\" }", "'\uFFFD\uFFFD?[2J' is not one of"},
         {"a: { type: Plant, Height: 1, Neighbours: [\"b\xff\xfe\"] }", "nothing is called 'b\uFFFD\uFFFD'"},
+        {"a: \"\\\x1b[2J\"", "unknown escape character: '?'"},
+        {"? " + name + "\n: { use: b }\nb: { use: " + name + " }", "'nnn"},
+        {"a: { use: " + name + " }", "nothing is called 'nnn"},
+        {"? " + name + "\n: 1\n===\n? " + name + "\n: 1", "' is already defined at "},
+        {"g: { type: Group, params: {}, assets: {} }\na:\n  use: g\n  ? " + name + "\n  : 1",
+         "a group takes only 'with', not 'nnn"},
+        {"a: { type: Plant, Height: \"${" + name + "\" }", "' lacks a closing brace"},
+        {"? " + name + "\n: { params: { x: required }, type: Plant, Height: $x }\na: { use: " + name + " }",
+         "' needs the parameter 'x'"},
+        {"p: { params: {}, type: Plant, Height: 1 }\na:\n  use: p\n  with:\n    ? " + name + "\n    : 1",
+         "nothing that 'a' uses has the parameter 'nnn"},
+        {chain, "' is too deep: entries, constants and patterns"},
+        {deep, "' is too deep: written out"},
+        {"? " + name + "\n: { type: Mesh, Parts: { Mesh: " + name + " } }", "nnn…]"},
     };
     int folder = 0;
     for (const auto& [yaml, says] : cases) {
-        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}});
+        List<DataFile> files;
+        ++folder;
+        for (std::size_t from = 0; from <= yaml.size();) {
+            const std::size_t to = std::min(yaml.find("\n===\n", from), yaml.size());
+            files.push_back({Format("{}/bad{}.yaml", folder, files.empty() ? "" : ToText(files.Count() + 1)),
+                             "\n" + yaml.substr(from, to - from)});
+            from = to + 5;
+        }
+        const std::string mistakes = TryLoad(files);
         EXPECT_THAT(mistakes, testing::HasSubstr(says)) << mistakes.substr(0, 300);
         EXPECT_LT(mistakes.size(), 300u) << mistakes.substr(0, 300);
         EXPECT_TRUE(IsValidUtf8(mistakes)) << mistakes;
+        EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr(std::string(MostQuoted + 1, 'n'))));
         if (yaml.size() > MostQuoted) {
-            EXPECT_THAT(mistakes, testing::HasSubstr(std::string(MostQuoted, 'n') + "…'"));
+            EXPECT_THAT(mistakes, testing::HasSubstr("…"));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/DataExpander.h"
 
+#include "base/Quote.h"
 #include "base/ScopeExit.h"
 #include "base/Strings.h"
 
@@ -70,7 +71,7 @@ void Merge(DataNode& base, std::span<DataNode> overs) {
 void DataExpander::Define(const DataNode& entry) {
     const auto [earlier, added] = _definitions.emplace(entry.Scope->PathOf(entry.Key), &entry);
     if (!added)
-        entry.Fail("'{}' is already defined at {}", entry.Key, earlier->second->Location);
+        entry.Fail("{} is already defined at {}", Quote(entry.Key), earlier->second->Location);
 }
 
 void DataExpander::ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets) {
@@ -89,15 +90,15 @@ std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, con
                             }));
         std::vector<std::string> others;
         for (const DataNode* member : std::span(members).subspan(1))
-            others.push_back(Format("'{}'", member->Key));
+            others.push_back(Quote(member->Key));
         if (others.empty())
-            members[0]->Fail("'{}' contains itself", members[0]->Key);
-        members[0]->Fail("'{}' contains itself, through {}", members[0]->Key, Strings::Join(others, ", "));
+            members[0]->Fail("{} contains itself", Quote(members[0]->Key));
+        members[0]->Fail("{} contains itself, through {}", Quote(members[0]->Key), Strings::Join(others, ", "));
     }
     if (_entered.size() >= MostEntered)
-        Stop(user, Format("'{}' is too deep: entries, constants and patterns may stand inside one another at most {} "
+        Stop(user, Format("{} is too deep: entries, constants and patterns may stand inside one another at most {} "
                           "deep",
-                          definition.Key, MostEntered));
+                          Quote(definition.Key), MostEntered));
     _entered.push_back(&definition);
     const ScopeExit leave([&] { _entered.pop_back(); });
     return expand();
@@ -138,7 +139,8 @@ DataNode&& DataExpander::Checked(DataNode&& made, const DataNode& where) {
 
 void DataExpander::CheckDepth(int depth, const DataNode& where) {
     if (depth > MostDepth)
-        Stop(where, Format("'{}' is too deep: written out, an entry may nest at most {} deep", where.Key, MostDepth));
+        Stop(where,
+             Format("{} is too deep: written out, an entry may nest at most {} deep", Quote(where.Key), MostDepth));
 }
 
 void DataExpander::Spend(std::size_t bytes, const DataNode& where) {
@@ -173,7 +175,7 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
 
     for (const DataNode& extra : entry.Children)
         if (extra.Key != "use" && extra.Key != "with")
-            extra.Fail("a group takes only 'with', not '{}'", extra.Key);
+            extra.Fail("a group takes only 'with', not {}", Quote(extra.Key));
     CheckArguments(entry, {&group, 1});
     const BoundArguments arguments = BindArguments(*group, entry, KeysOf(entry.Find("with")), context);
     const Context inner{&arguments, &_groupScopes.emplace_back(DataScope{path, group->Scope})};
@@ -263,7 +265,7 @@ DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node
     for (auto open = text.find("${"); open != std::string::npos; open = text.find("${", done)) {
         const auto close = text.find('}', open);
         if (close == std::string::npos)
-            node.Fail("'{}' lacks a closing brace", text);
+            node.Fail("{} lacks a closing brace", Quote(text));
         const DataNode value = ValueOf(text.substr(open + 2, close - open - 2), node, context);
         if (open == 0) // A name that starts with an argument is looked up where the argument was written.
             result.Scope = value.Scope;
@@ -301,7 +303,7 @@ DataExpander::BoundArguments DataExpander::BindArguments(const DataNode& definit
         if (const auto value = given.find(param.Key); value != given.end())
             arguments.Add(Expand(*value->second, context));
         else if (param.Scalar == "required" && !param.IsQuoted)
-            user.Fail("'{}' needs the parameter '{}'", definition.Key, param.Key);
+            user.Fail("{} needs the parameter {}", Quote(definition.Key), Quote(param.Key));
         else
             arguments.Add(Enter(definition, user, [&] { return Expand(param, {&arguments}); }));
     }
@@ -318,12 +320,12 @@ void DataExpander::CheckArguments(const DataNode& user, std::span<const DataNode
             taken.insert(key);
     for (const DataNode& given : with->Entries())
         if (!taken.contains(given.Key))
-            given.Fail("nothing that '{}' uses has the parameter '{}'", user.Key, given.Key);
+            given.Fail("nothing that {} uses has the parameter {}", Quote(user.Key), Quote(given.Key));
 }
 
 const DataNode& DataExpander::Lookup(std::string_view name, const DataNode& from) const {
     for (const DataScope* scope = from.Scope; scope; scope = scope->Outer)
         if (const auto found = _definitions.find(scope->PathOf(name)); found != _definitions.end())
             return *found->second;
-    from.Fail("nothing is called '{}'", name);
+    from.Fail("nothing is called {}", Quote(name));
 }

@@ -160,7 +160,8 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
     for (const TypeInfo* level = &type; level; level = level->Base)
         for (const FieldInfo& field : level->Fields)
             if (field.IsRequired && !node.Find(field.Name))
-                Note(Format("{}: {} needs {} in {}", node.Location, type.Name, Quote(field.Name), Quote(*_current)),
+                Note(node.Location,
+                     Format("{}: {} needs {} in {}", node.Location, type.Name, Quote(field.Name), Quote(*_current)),
                      Format("{}: {} needs {}", node.Location, type.Name, Quote(field.Name)));
 }
 
@@ -239,19 +240,30 @@ void ObjectReader::Try(const DataLocation& where, const std::function<void()>& s
     try {
         step();
     } catch (const DataError& error) {
-        Note(error.what(), error.Same);
+        Note(error.Where, error.what(), error.Same);
     } catch (const std::exception& error) {
-        Note(Format("{}: {}", where, error.what()));
+        Note(where, Format("{}: {}", where, error.what()));
     }
 }
 
 void ObjectReader::Report(const std::string& message) {
-    Note(Format("{}: {} [{}]", _current->Location(), message, *_current),
+    Note(_current->Location(), Format("{}: {} [{}]", _current->Location(), message, Excerpt(ToText(*_current))),
          Format("{}: {}", _current->Location(), message));
 }
 
-void ObjectReader::Note(const std::string& mistake, const std::string& same) {
+void ObjectReader::Note(const DataLocation& where, const std::string& mistake, const std::string& same) {
     // A mistake in what others use comes up in every copy, each with its own name: it is told for the first.
-    if (_noted.insert(same.empty() ? mistake : same).second)
-        _mistakes.push_back(mistake);
+    if (!_noted.insert(same.empty() ? mistake : same).second)
+        return;
+    if (++_mistakes.Count <= DataMistakes::MostTold)
+        _mistakes.Lines.push_back(mistake);
+    else if (_mistakes.Count == DataMistakes::MostTold + 1)
+        _firstUntold = where;
+}
+
+DataMistakes ObjectReader::Mistakes() const {
+    DataMistakes told = _mistakes;
+    if (const int untold = _mistakes.Count - DataMistakes::MostTold; untold > 0)
+        told.Lines.push_back(Format("{}: and {} more mistakes, the first of them here", _firstUntold, untold));
+    return told;
 }

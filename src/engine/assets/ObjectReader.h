@@ -23,7 +23,8 @@ public:
 
     /// Notes what `step` throws, at `where` unless the error names a place itself.
     void Try(const DataLocation& where, const std::function<void()>& step);
-    const List<std::string>& Mistakes() const { return _mistakes; }
+    /// What was noted, as it is told.
+    DataMistakes Mistakes() const;
 
     Object& Resolve(const DataNode& reference) override;
     Object* FindAsset(std::string_view name, const DataNode& from) override;
@@ -47,8 +48,8 @@ private:
     void Publish(const std::string& path, Object& object);
     void Read(Made& made);
     void Report(const std::string& message) override;
-    /// Tells a mistake unless one with the same `same`, or the same text when that is empty, was told.
-    void Note(const std::string& mistake, const std::string& same = {});
+    /// Tells a mistake at `where` unless one with the same `same`, or the same text when that is empty, was told.
+    void Note(const DataLocation& where, const std::string& mistake, const std::string& same = {});
 
     const TypeRegistry& _types;
     std::filesystem::path _folder;
@@ -56,6 +57,8 @@ private:
     std::deque<Made> _made;
     std::vector<std::pair<DataLocation, std::function<void()>>> _laterChecks;
     Object* _current = nullptr;
-    List<std::string> _mistakes;
+    DataMistakes _mistakes;
+    /// Where the first mistake that is counted and not told is.
+    DataLocation _firstUntold;
     std::unordered_set<std::string> _noted;
 };
