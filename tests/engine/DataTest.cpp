@@ -272,7 +272,7 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
     // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map, "*" for as many
     // maps of one key, each also laying a key on a map inside, "%" for as many patterns that take one parameter each,
-    // and "&" for the list of their names.
+    // "&" for the list of their names, and "^" for as many children of a template whose components name one far off.
     const std::pair<const char*, std::string_view> cases[] = {
         {"a constant", "$big:\n#"},
         {"fields that a type lacks", "big:\n  type: Plant\n  Height: 1\n#"},
@@ -280,6 +280,7 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
         {"arguments", "kit:\n  params: { @ }\n  type: Plant\n  Height: 1\nbig: { use: kit, with: { @ } }\n"},
         {"maps laid one over another", "big:\n  type: Plant\n  Height: 1\n  use: [ * ]\n"},
         {"arguments of many patterns", "%big: { use: [ & ], with: { @ } }\n"},
+        {"names of objects far off", "big:\n  type: Template\n  children:\n^    x: {}\n"},
     };
     const auto fastest = [](const std::function<void()>& work) {
         std::clock_t least = std::numeric_limits<std::clock_t>::max();
@@ -305,7 +306,9 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
                     yaml += Format("p{}: {{ params: {{ k{}: 1 }}, type: Plant, Height: 1 }}\n", i, i);
                 for (int i = 0; i < keys && c == '&'; ++i)
                     yaml += Format("p{}, ", i);
-                if (std::string_view("@#*%&").find(c) == std::string_view::npos)
+                for (int i = 0; i < keys && c == '^'; ++i)
+                    yaml += Format("    c{}: {{ Toggle: {{ On: ^x }} }}\n", i);
+                if (std::string_view("@#*%&^").find(c) == std::string_view::npos)
                     yaml += c;
             }
             return fastest([&] { TryLoad({{Format("run{}/big.yaml", ++run), yaml}}); });
