@@ -63,24 +63,24 @@ void Game::Start() {
     // Headless, the engine loads the driver at the first drawing; the game draws every frame, so it finds out now
     // that there is none, rather than failing in every frame.
     Window::Current().RequireContext();
-    Load();
+    Load(false);
     _runtime.OpenScene(_options.Scene);
 }
 
 void Game::CheckData() {
-    Load();
+    Load(true);
     Standin::Server::CheckData(_options.Settings.DataDir);
 }
 
-void Game::Load() {
+void Game::Load(bool listsEach) {
     List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
     files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
     // Every check runs at each start too, so that the game refuses exactly the data that --check-data refuses.
-    // The check and the start tell the same lines.
+    // The check and the start tell the same lines; the start tells a lone mistake by itself.
     const DataMistakes mistakes = _runtime.Load(files, true);
     if (mistakes.empty())
         return;
-    if (mistakes.Count == 1)
+    if (mistakes.Count == 1 && !listsEach)
         throw Exception(mistakes.Lines[0]);
     for (const std::string& line : mistakes.Lines)
         Log::Error("{}", line);

@@ -30,12 +30,13 @@ public:
     /// Runs frames at the target rate until the game quits.
     void Run();
 
-    /// Loads the data, tells its mistakes as the start does, and starts nothing. Throws when there is one.
+    /// Loads the data, logs the lines that tell its mistakes, and starts nothing. Throws when there is one.
     void CheckData();
 
 private:
-    /// Throws with the one mistake in the data, or logs the lines that tell them and throws with their count.
-    void Load();
+    /// Logs the lines that tell the mistakes in the data and throws with their count; a start that finds only one
+    /// throws with it.
+    void Load(bool listsEach);
 
     Options _options;
     /// Held until the stand-in and the engine have saved for the last time.
