@@ -48,8 +48,8 @@ scene:
 /// What a frame costs our own code while nothing changes: update, layout, one hover test and the draw list.
 int main() {
     Runtime runtime({.Headless = true});
-    if (const List<std::string> mistakes = runtime.Load({{"bench.yaml", Screen()}}); !mistakes.empty())
-        throw Exception(mistakes[0]);
+    if (const DataMistakes mistakes = runtime.Load({{"bench.yaml", Screen()}}); !mistakes.empty())
+        throw Exception(mistakes.Lines[0]);
     runtime.OpenScene("scene");
 
     DrawList list;

@@ -76,16 +76,15 @@ void Game::Load(bool listsEach) {
     List<DataFile> files = ListDataFiles(_options.Settings.DataDir);
     files.insert(files.end(), _options.ExtraData.begin(), _options.ExtraData.end());
     // Every check runs at each start too, so that the game refuses exactly the data that --check-data refuses.
-    const List<std::string> mistakes = _runtime.Load(files, true);
+    // The check and the start tell the same lines; the start tells a lone mistake by itself.
+    const DataMistakes mistakes = _runtime.Load(files, true);
     if (mistakes.empty())
         return;
-    if (!listsEach)
-        throw Exception(mistakes.Count() == 1 ? mistakes[0]
-                                              : Format("{} (and {} more mistakes, which --check-data lists)",
-                                                       mistakes[0], mistakes.Count() - 1));
-    for (const std::string& mistake : mistakes)
-        Log::Error("{}", mistake);
-    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count()));
+    if (mistakes.Count == 1 && !listsEach)
+        throw Exception(mistakes.Lines[0]);
+    for (const std::string& line : mistakes.Lines)
+        Log::Error("{}", line);
+    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count));
 }
 
 void Game::Run() {

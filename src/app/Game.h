@@ -30,10 +30,12 @@ public:
     /// Runs frames at the target rate until the game quits.
     void Run();
 
-    /// Loads the data, logs each mistake in it, and starts nothing. Throws when there is one.
+    /// Loads the data, logs the lines that tell its mistakes, and starts nothing. Throws when there is one.
     void CheckData();
 
 private:
+    /// Logs the lines that tell the mistakes in the data and throws with their count; a start that finds only one
+    /// throws with it.
     void Load(bool listsEach);
 
     Options _options;

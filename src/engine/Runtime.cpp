@@ -40,7 +40,7 @@ void Runtime::Start() {
     _types.RunStarting.Raise();
 }
 
-List<std::string> Runtime::Load(const List<DataFile>& files, bool thorough, std::size_t budget) {
+DataMistakes Runtime::Load(const List<DataFile>& files, bool thorough, std::size_t budget) {
     return LoadData(_types, Application::GetSettings().DataDir, files, thorough, budget);
 }
 

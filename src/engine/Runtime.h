@@ -22,8 +22,8 @@ public:
     void Start();
 
     /// Returns the mistakes in the data.
-    List<std::string> Load(const List<DataFile>& files, bool thorough = false,
-                           std::size_t budget = CopyBudget::StandardBytes);
+    DataMistakes Load(const List<DataFile>& files, bool thorough = false,
+                      std::size_t budget = CopyBudget::StandardBytes);
 
     /// Instantiates a template as the scene, between the registry's other two hooks.
     Handle<GameObject> OpenScene(std::string_view path);

@@ -251,6 +251,27 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
     }
 }
 
+// Of a thousand mistakes, the check and the start both tell the first twenty and count the rest.
+TEST_F(ProcessTest, TheCheckAndTheStartTellTheSameFirstMistakes) {
+    const std::filesystem::path data = Folder.Path() / "data";
+    std::filesystem::copy(Engine::DefaultDataDir(), data, std::filesystem::copy_options::recursive);
+    std::ofstream mistakes(data / "mistakes.yaml");
+    mistakes << "a:\n  type: Template\n";
+    for (int i = 0; i < 1000; ++i)
+        mistakes << Format("  k{}: 1\n", i);
+    mistakes.close();
+
+    Launch("--check-data --data data");
+    EXPECT_EQ(ExitCode(), 1);
+    const std::string checked = Output();
+    EXPECT_EQ(std::ranges::count(checked, '\n'), 22) << checked;
+    EXPECT_THAT(checked, HasSubstr("Error: mistakes.yaml:23: and 980 more mistakes, the first of them here\n"
+                                   "Error: Mistakes in data: 1000\n"));
+    Launch("--headless --frames 1 --data data");
+    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(Output(), checked);
+}
+
 TEST_F(ProcessTest, AStateFolderThatCannotBeMadeEndsTheGameAtOnce) {
     std::ofstream(Folder.Path() / "state") << "a file";
     Launch("--headless --frames 1");

@@ -3,7 +3,9 @@
 #include "base/Utf8.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <ctime>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -257,6 +259,23 @@ TEST_F(DataTest, TheBudgetCountsEachValueReadOrMadeOnce) {
     EXPECT_EQ(Assets::Get<Plant>("many/big")->Buds.Count(), 500000);
 }
 
+// As a compiler does, a load tells the first mistakes and counts the rest, in one line that says where they begin.
+TEST_F(DataTest, MistakesPastTheFirstTwentyAreCountedInOneLine) {
+    const auto linesFor = [&](int mistakes) {
+        std::string yaml = "a:\n  type: Template\n";
+        for (int i = 0; i < mistakes; ++i)
+            yaml += Format("  k{}: 1\n", i);
+        return Strings::Split(TryLoad({{Format("{}/bad.yaml", mistakes), yaml}}), '\n');
+    };
+    const auto twenty = linesFor(20);
+    ASSERT_EQ(twenty.size(), 20u);
+    EXPECT_EQ(twenty.back(), "20/bad.yaml:22: 'k19' is neither a component nor active, layer or children");
+    const auto many = linesFor(100000);
+    ASSERT_EQ(many.size(), 21u);
+    EXPECT_EQ(many[19], "100000/bad.yaml:22: 'k19' is neither a component nor active, layer or children");
+    EXPECT_EQ(many[20], "100000/bad.yaml:23: and 99980 more mistakes, the first of them here");
+}
+
 TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
     EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
               "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");
@@ -286,9 +305,18 @@ TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
     EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
 }
 
-// What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is.
+// What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is. A
+// case in two files has "===" between them.
 TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
     const std::string name(100000, 'n');
+    // The hundred and first that stands inside the others is the long one.
+    std::string chain = "big: { type: Plant, Height: $c98 }\n$c0: $" + name + "\n? $" + name + "\n: 1\n";
+    for (int k = 1; k <= 98; ++k)
+        chain += Format("$c{}: $c{}\n", k, k - 1);
+    std::string deep = "$a: " + std::string(90, '[') + "1" + std::string(90, ']') + "\n$b: " + std::string(90, '[') +
+                       "$a" + std::string(90, ']') + "\nfirst: { type: Plant, Height: 1, Neighbours: $b }\n? " + name +
+                       "\n: { type: Plant, Height: 1, Neighbours: " + std::string(30, '[') + "$b" +
+                       std::string(30, ']') + " }";
     const std::pair<std::string, const char*> cases[] = {
         {"a: { type: " + name + " }", "unknown type 'nnn"},
         {"a:\n  type: Plant\n  Height: 1\n  ? " + name + "\n  : 1", "Plant has no field 'nnn"},
@@ -297,29 +325,67 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
         {"a: { type: Plant, Height: " + name + " }", "'nnn"},
         {"a: { type: Plant, Height: 1, Soil: \"\xff\xfe\x1b[2J\" }", "'\uFFFD\uFFFD?[2J' is not one of"},
         {"a: { type: Plant, Height: 1, Neighbours: [\"b\xff\xfe\"] }", "nothing is called 'b\uFFFD\uFFFD'"},
+        {"a: \"\\\x1b[2J\"", "unknown escape character: '?'"},
+        {"? " + name + "\n: { use: b }\nb: { use: " + name + " }", "'nnn"},
+        {"a: { use: " + name + " }", "nothing is called 'nnn"},
+        {"? " + name + "\n: 1\n===\n? " + name + "\n: 1", "' is already defined at "},
+        {"g: { type: Group, params: {}, assets: {} }\na:\n  use: g\n  ? " + name + "\n  : 1",
+         "a group takes only 'with', not 'nnn"},
+        {"a: { type: Plant, Height: \"${" + name + "\" }", "' lacks a closing brace"},
+        {"? " + name + "\n: { params: { x: required }, type: Plant, Height: $x }\na: { use: " + name + " }",
+         "' needs the parameter 'x'"},
+        {"p: { params: {}, type: Plant, Height: 1 }\na:\n  use: p\n  with:\n    ? " + name + "\n    : 1",
+         "nothing that 'a' uses has the parameter 'nnn"},
+        {chain, "' is too deep: entries, constants and patterns"},
+        {deep, "' is too deep: written out"},
+        {"? " + name + "\n: { type: Mesh, Parts: { Mesh: " + name + " } }", "nnn…]"},
     };
     int folder = 0;
     for (const auto& [yaml, says] : cases) {
-        const std::string mistakes = TryLoad({{Format("{}/bad.yaml", ++folder), Format("\n{}", yaml)}});
+        List<DataFile> files;
+        ++folder;
+        for (std::size_t from = 0; from <= yaml.size();) {
+            const std::size_t to = std::min(yaml.find("\n===\n", from), yaml.size());
+            files.push_back({Format("{}/bad{}.yaml", folder, files.empty() ? "" : ToText(files.Count() + 1)),
+                             "\n" + yaml.substr(from, to - from)});
+            from = to + 5;
+        }
+        const std::string mistakes = TryLoad(files);
         EXPECT_THAT(mistakes, testing::HasSubstr(says)) << mistakes.substr(0, 300);
         EXPECT_LT(mistakes.size(), 300u) << mistakes.substr(0, 300);
         EXPECT_TRUE(IsValidUtf8(mistakes)) << mistakes;
+        EXPECT_THAT(mistakes, testing::Not(testing::HasSubstr(std::string(MostQuoted + 1, 'n'))));
         if (yaml.size() > MostQuoted) {
-            EXPECT_THAT(mistakes, testing::HasSubstr(std::string(MostQuoted, 'n') + "…'"));
+            EXPECT_THAT(mistakes, testing::HasSubstr("…"));
         }
     }
 }
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
-// that grows with their square a hundred and forty-four. The time is the processor's, the least of a few runs, so that
-// a busy machine does not decide.
+// that grows with their square a hundred and forty-four. The bound admits a cost that grows as the keys to the power
+// of 1.37 (log 30 / log 12) and refuses anything steeper; the last case shows it refusing a cost that grows as the
+// power of 1.5, 42 times. The time is the processor's, the least of a few runs, so that a busy machine does not decide.
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
-    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map.
+    // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map, "*" for as many
+    // maps of one key, each also laying a key on a map inside, "%" for as many patterns that take one parameter each,
+    // "&" for the list of their names, and "^" for as many children of a template whose components name one far off.
     const std::pair<const char*, std::string_view> cases[] = {
         {"a constant", "$big:\n#"},
         {"fields that a type lacks", "big:\n  type: Plant\n  Height: 1\n#"},
         {"a map laid over another", "$base: { @ }\nbig:\n  type: Plant\n  Height: 1\n  use: $base\n#"},
         {"arguments", "kit:\n  params: { @ }\n  type: Plant\n  Height: 1\nbig: { use: kit, with: { @ } }\n"},
+        {"maps laid one over another", "big:\n  type: Plant\n  Height: 1\n  use: [ * ]\n"},
+        {"arguments of many patterns", "%big: { use: [ & ], with: { @ } }\n"},
+        {"names of objects far off", "big:\n  type: Template\n  children:\n^    x: {}\n"},
+    };
+    const auto fastest = [](const std::function<void()>& work) {
+        std::clock_t least = std::numeric_limits<std::clock_t>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::clock_t start = std::clock();
+            work();
+            least = std::min(least, std::clock() - start);
+        }
+        return static_cast<double>(least) / CLOCKS_PER_SEC;
     };
     int run = 0;
     for (const auto& [shape, text] : cases) {
@@ -330,21 +396,34 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
                     yaml += Format("k{}: 1, ", i);
                 for (int i = 0; i < keys && c == '#'; ++i)
                     yaml += Format("  k{}: 1\n", i);
-                if (c != '@' && c != '#')
+                for (int i = 0; i < keys && c == '*'; ++i)
+                    yaml += Format("{{ k{}: 1, Buds: {{ k{}: 1 }} }}, ", i, i);
+                for (int i = 0; i < keys && c == '%'; ++i)
+                    yaml += Format("p{}: {{ params: {{ k{}: 1 }}, type: Plant, Height: 1 }}\n", i, i);
+                for (int i = 0; i < keys && c == '&'; ++i)
+                    yaml += Format("p{}, ", i);
+                for (int i = 0; i < keys && c == '^'; ++i)
+                    yaml += Format("    c{}: {{ Toggle: {{ On: ^x }} }}\n", i);
+                if (std::string_view("@#*%&^").find(c) == std::string_view::npos)
                     yaml += c;
             }
-            std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                const std::clock_t start = std::clock();
-                TryLoad({{Format("run{}/big.yaml", ++run), yaml}});
-                fastest = std::min(fastest, std::clock() - start);
-            }
-            return static_cast<double>(fastest) / CLOCKS_PER_SEC;
+            return fastest([&] { TryLoad({{Format("run{}/big.yaml", ++run), yaml}}); });
         };
         const double few = seconds(2000);
         const double many = seconds(24000);
         EXPECT_LT(many, few * 30) << shape << ": " << few << " s for 2000 keys, " << many << " s for 24000";
     }
+
+    const auto steeper = [&](int keys) {
+        return fastest([&] {
+            volatile double sum = 0;
+            for (long i = 0; i < static_cast<long>(std::pow(keys, 1.5)) * 20; ++i)
+                sum = sum + 1;
+        });
+    };
+    const double few = steeper(2000);
+    const double many = steeper(24000);
+    EXPECT_GT(many, few * 30) << few << " s for 2000, " << many << " s for 24000";
 }
 
 } // namespace

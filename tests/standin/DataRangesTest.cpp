@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <deque>
+#include <limits>
 #include <set>
 
 using namespace Protocol;
@@ -263,6 +265,43 @@ TEST(StandinRanges, PairsThatMustBeOrderedAreRefusedOutOfOrder) {
                                                 "UnitMeta.base_damage_min", "UnitMeta.action_rate_min",
                                                 "SeededLootboxReward.base_lootbox_level",
                                                 "TeamsSettings.challenge_1_threshold_points_per_player"}));
+}
+
+// Eight times the records may take at most twenty times as long: a cost in proportion to them takes eight times, one
+// that grows with their square sixty-four. The bound admits a cost that grows as the records to the power of 1.44
+// (log 20 / log 8). The time is the processor's, the least of a few runs, so that a busy machine does not decide.
+TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
+    // Rewards that each name the last of many melons.
+    const auto seconds = [](int records) {
+        std::deque<std::string> names;
+        DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back("standin"), 1}};
+        CopyBudget budget;
+        for (const fs::path& path :
+             std::set<fs::path>(fs::directory_iterator(Engine::DefaultDataDir() / "standin"), {})) {
+            std::string text = Engine::Files::Read(path).value();
+            if (path.filename() == "rewards.yml") {
+                std::string melons = "melons:\n", rewards = "rewards:\n";
+                for (int i = 0; i < records; ++i) {
+                    melons += "  - {id: BASIC, appearances: [BASIC], min_duplicates: 2, max_duplicates: 4}\n";
+                    rewards += "  - {id: BATTLE_VICTORY, content: {gold: 60, lootboxes: [GOLDEN]}}\n";
+                }
+                text.replace(text.find("melons:\n"), 8, melons).replace(text.find("rewards:\n"), 9, rewards);
+            }
+            for (DataNode file = ParseYaml(text, &names.emplace_back("standin" / path.filename()), budget);
+                 const DataNode& entry : file.Entries())
+                all.Children.push_back(entry);
+        }
+        std::clock_t least = std::numeric_limits<std::clock_t>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::clock_t start = std::clock();
+            EXPECT_THAT(StockData::MistakeIn(all), HasSubstr("more than a hello holds"));
+            least = std::min(least, std::clock() - start);
+        }
+        return static_cast<double>(least) / CLOCKS_PER_SEC;
+    };
+    const double few = seconds(1000);
+    const double many = seconds(8000);
+    EXPECT_LT(many, few * 20) << few << " s for 1000 records, " << many << " s for 8000";
 }
 
 } // namespace

@@ -15,7 +15,7 @@ void EngineTest::Load(const std::string& yaml) {
 }
 
 std::string EngineTest::TryLoad(const List<DataFile>& files, std::size_t budget) {
-    return Strings::Join(Runtime.Load(files, true, budget), "\n");
+    return Strings::Join(Runtime.Load(files, true, budget).Lines, "\n");
 }
 
 Handle<GameObject> EngineTest::Open(const std::string& yaml) {

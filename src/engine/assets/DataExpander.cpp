@@ -1,8 +1,10 @@
 #include "engine/assets/DataExpander.h"
 
+#include "base/Quote.h"
 #include "base/ScopeExit.h"
 #include "base/Strings.h"
 
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,8 +13,8 @@ namespace {
 using Kinds = DataNode::Kinds;
 
 /// The entries of a map by key, for a map that is searched for many keys. The first of a key counts.
-std::unordered_map<std::string_view, const DataNode*> KeysOf(const DataNode* map) {
-    std::unordered_map<std::string_view, const DataNode*> keys;
+DataExpander::Given KeysOf(const DataNode* map) {
+    DataExpander::Given keys;
     for (const DataNode& entry : map ? std::span(map->Children) : std::span<const DataNode>())
         keys.try_emplace(entry.Key, &entry);
     return keys;
@@ -27,21 +29,41 @@ bool IsGroup(const DataNode& definition) {
     return type && type->Scalar == "Group";
 }
 
-/// Maps merge key by key; anything else replaces.
-void Merge(DataNode& base, DataNode over) {
-    if (!base.IsMap() || !over.IsMap()) {
-        base = std::move(over);
-        return;
+/// Lays each of `overs` on `base` in turn: maps merge key by key, anything else replaces. Each entry is moved once, so
+/// the time is linear in what they hold, however many there are.
+void Merge(DataNode& base, std::span<DataNode> overs) {
+    // Whatever lies below the last one that is not a map is replaced, and so is that one by the map after it.
+    const auto isMap = [](const DataNode& node) { return node.IsMap(); };
+    if (const auto last = std::ranges::find_if_not(overs | std::views::reverse, isMap); last.base() != overs.begin()) {
+        const auto replacing = last.base() - overs.begin() - 1;
+        const bool isLast = static_cast<std::size_t>(replacing) + 1 == overs.size();
+        base = std::move(overs[isLast ? replacing : replacing + 1]);
+        overs = isLast ? std::span<DataNode>() : overs.subspan(replacing + 2);
+    } else if (!base.IsMap() && !overs.empty()) {
+        base = std::move(overs[0]);
+        overs = overs.subspan(1);
     }
+    if (overs.empty())
+        return;
+
+    // What is laid on each entry of the result, in order; an entry that is new comes first and the rest is laid on it.
+    std::vector<std::vector<DataNode>> laid(base.Children.size());
     std::unordered_map<std::string, std::size_t> positions;
     for (std::size_t i = 0; i < base.Children.size(); ++i)
         positions.try_emplace(base.Children[i].Key, i);
-    for (DataNode& entry : over.Children) {
-        if (const auto [position, isNew] = positions.try_emplace(entry.Key, base.Children.size()); !isNew)
-            Merge(base.Children[position->second], std::move(entry));
-        else
-            base.Children.push_back(std::move(entry));
+    for (DataNode& over : overs) {
+        for (DataNode& entry : over.Children) {
+            if (const auto [position, isNew] = positions.try_emplace(entry.Key, base.Children.size()); !isNew) {
+                laid[position->second].push_back(std::move(entry));
+            } else {
+                base.Children.push_back(std::move(entry));
+                laid.emplace_back();
+            }
+        }
     }
+    for (std::size_t i = 0; i < laid.size(); ++i)
+        if (!laid[i].empty())
+            Merge(base.Children[i], laid[i]);
 }
 
 } // namespace
@@ -49,7 +71,7 @@ void Merge(DataNode& base, DataNode over) {
 void DataExpander::Define(const DataNode& entry) {
     const auto [earlier, added] = _definitions.emplace(entry.Scope->PathOf(entry.Key), &entry);
     if (!added)
-        entry.Fail("'{}' is already defined at {}", entry.Key, earlier->second->Location);
+        entry.Fail("{} is already defined at {}", Quote(entry.Key), earlier->second->Location);
 }
 
 void DataExpander::ExpandDefinition(const DataNode& entry, std::deque<Entry>& assets) {
@@ -68,15 +90,15 @@ std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, con
                             }));
         std::vector<std::string> others;
         for (const DataNode* member : std::span(members).subspan(1))
-            others.push_back(Format("'{}'", member->Key));
+            others.push_back(Quote(member->Key));
         if (others.empty())
-            members[0]->Fail("'{}' contains itself", members[0]->Key);
-        members[0]->Fail("'{}' contains itself, through {}", members[0]->Key, Strings::Join(others, ", "));
+            members[0]->Fail("{} contains itself", Quote(members[0]->Key));
+        members[0]->Fail("{} contains itself, through {}", Quote(members[0]->Key), Strings::Join(others, ", "));
     }
     if (_entered.size() >= MostEntered)
-        Stop(user, Format("'{}' is too deep: entries, constants and patterns may stand inside one another at most {} "
+        Stop(user, Format("{} is too deep: entries, constants and patterns may stand inside one another at most {} "
                           "deep",
-                          definition.Key, MostEntered));
+                          Quote(definition.Key), MostEntered));
     _entered.push_back(&definition);
     const ScopeExit leave([&] { _entered.pop_back(); });
     return expand();
@@ -120,7 +142,8 @@ DataNode&& DataExpander::Checked(DataNode&& made, const DataNode& where) {
 
 void DataExpander::CheckDepth(int depth, const DataNode& where) {
     if (depth > MostDepth)
-        Stop(where, Format("'{}' is too deep: written out, an entry may nest at most {} deep", where.Key, MostDepth));
+        Stop(where,
+             Format("{} is too deep: written out, an entry may nest at most {} deep", Quote(where.Key), MostDepth));
 }
 
 void DataExpander::Spend(std::size_t bytes, const DataNode& where) {
@@ -161,9 +184,9 @@ void DataExpander::ExpandEntry(const DataNode& entry, const std::string& path, c
 
     for (const DataNode& extra : entry.Children)
         if (extra.Key != "use" && extra.Key != "with")
-            extra.Fail("a group takes only 'with', not '{}'", extra.Key);
+            extra.Fail("a group takes only 'with', not {}", Quote(extra.Key));
     CheckArguments(entry, {&group, 1});
-    const BoundArguments arguments = BindArguments(*group, entry, context);
+    const BoundArguments arguments = BindArguments(*group, entry, KeysOf(entry.Find("with")), context);
     const Context inner{&arguments, &_groupScopes.emplace_back(DataScope{path, group->Scope})};
     Enter(*group, entry, [&] {
         for (const DataNode& member : group->At("assets").Entries())
@@ -216,24 +239,29 @@ DataNode DataExpander::ExpandMap(const DataNode& node, const Context& context) {
         return own;
     }
 
-    DataNode result{.Kind = Kinds::Map, .Location = own.Location, .Scope = own.Scope};
+    // Everything is gathered first and laid on the result at once, so that many bases merge in linear time.
+    std::vector<DataNode> layers;
     std::vector<const DataNode*> definitions;
+    const auto given = KeysOf(node.Find("with"));
     DataNode bases = Expand(*use, context);
     for (DataNode& base : bases.IsList() ? std::span(bases.Children) : std::span(&bases, 1)) {
         if (base.IsMap()) {
-            Merge(result, std::move(base));
+            layers.push_back(std::move(base));
         } else if (!base.IsNone()) {
             const DataNode& definition = *definitions.emplace_back(&Lookup(base.Text(), base));
             if (!definition.Find("params")) {
-                Merge(result, Copy(Resolve(definition, node), node));
+                layers.push_back(Copy(Resolve(definition, node), node));
                 continue;
             }
-            const BoundArguments arguments = BindArguments(definition, node, context);
-            Merge(result, Checked(Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }), node));
+            const BoundArguments arguments = BindArguments(definition, node, given, context);
+            layers.push_back(
+                Checked(Enter(definition, node, [&] { return ExpandMap(definition, {&arguments}); }), node));
         }
     }
     CheckArguments(node, definitions);
-    Merge(result, std::move(own));
+    layers.push_back(std::move(own));
+    DataNode result{.Kind = Kinds::Map, .Location = layers.back().Location, .Scope = layers.back().Scope};
+    Merge(result, layers);
     return result;
 }
 
@@ -247,7 +275,7 @@ DataNode DataExpander::Interpolate(const std::string& text, const DataNode& node
     for (auto open = text.find("${"); open != std::string::npos; open = text.find("${", done)) {
         const auto close = text.find('}', open);
         if (close == std::string::npos)
-            node.Fail("'{}' lacks a closing brace", text);
+            node.Fail("{} lacks a closing brace", Quote(text));
         const DataNode value = ValueOf(text.substr(open + 2, close - open - 2), node, context);
         if (open == 0) // A name that starts with an argument is looked up where the argument was written.
             result.Scope = value.Scope;
@@ -278,15 +306,14 @@ const DataNode* DataExpander::BoundArguments::Find(std::string_view name) const 
 }
 
 DataExpander::BoundArguments DataExpander::BindArguments(const DataNode& definition, const DataNode& user,
-                                                         const Context& context) {
+                                                         const Given& given, const Context& context) {
     BoundArguments arguments;
     const DataNode* params = definition.Find("params");
-    const auto given = KeysOf(user.Find("with"));
     for (const DataNode& param : params ? params->Entries() : std::span<const DataNode>()) {
         if (const auto value = given.find(param.Key); value != given.end())
             arguments.Add(Expand(*value->second, context));
         else if (param.Scalar == "required" && !param.IsQuoted)
-            user.Fail("'{}' needs the parameter '{}'", definition.Key, param.Key);
+            user.Fail("{} needs the parameter {}", Quote(definition.Key), Quote(param.Key));
         else
             arguments.Add(Enter(definition, user, [&] { return Expand(param, {&arguments}); }));
     }
@@ -303,12 +330,12 @@ void DataExpander::CheckArguments(const DataNode& user, std::span<const DataNode
             taken.insert(key);
     for (const DataNode& given : with->Entries())
         if (!taken.contains(given.Key))
-            given.Fail("nothing that '{}' uses has the parameter '{}'", user.Key, given.Key);
+            given.Fail("nothing that {} uses has the parameter {}", Quote(user.Key), Quote(given.Key));
 }
 
 const DataNode& DataExpander::Lookup(std::string_view name, const DataNode& from) const {
     for (const DataScope* scope = from.Scope; scope; scope = scope->Outer)
         if (const auto found = _definitions.find(scope->PathOf(name)); found != _definitions.end())
             return *found->second;
-    from.Fail("nothing is called '{}'", name);
+    from.Fail("nothing is called {}", Quote(name));
 }

@@ -33,6 +33,9 @@ public:
     /// True once data went past a bound: the load stops there, with that one mistake.
     bool IsStopped() const { return _isStopped; }
 
+    /// The arguments that a `with` gives, by name.
+    using Given = std::unordered_map<std::string_view, const DataNode*>;
+
 private:
     /// The values of a pattern's parameters, in their order.
     struct BoundArguments {
@@ -56,7 +59,8 @@ private:
     DataNode ExpandMap(const DataNode& node, const Context& context);
     DataNode Interpolate(const std::string& text, const DataNode& node, const Context& context);
     DataNode ValueOf(std::string_view name, const DataNode& node, const Context& context);
-    BoundArguments BindArguments(const DataNode& definition, const DataNode& user, const Context& context);
+    BoundArguments BindArguments(const DataNode& definition, const DataNode& user, const Given& given,
+                                 const Context& context);
     void CheckArguments(const DataNode& user, std::span<const DataNode* const> definitions) const;
     const DataNode& Lookup(std::string_view name, const DataNode& from) const;
 

@@ -81,8 +81,8 @@ List<DataFile> ListDataFiles(const fs::path& folder) {
     return files;
 }
 
-List<std::string> LoadData(const TypeRegistry& types, const fs::path& folder, const List<DataFile>& files,
-                           bool thorough, std::size_t budget) {
+DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const List<DataFile>& files, bool thorough,
+                      std::size_t budget) {
     auto& sources = PerRun<Sources>();
     ObjectReader reader(types, folder, thorough);
 

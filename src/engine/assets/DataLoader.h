@@ -2,6 +2,7 @@
 
 #include "base/CopyBudget.h"
 #include "base/List.h"
+#include "engine/assets/DataLocation.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,8 +20,8 @@ struct DataFile {
 /// Every file below a folder, sorted by path.
 List<DataFile> ListDataFiles(const std::filesystem::path& folder);
 
-/// Makes the assets and templates of the files, adds them to `Assets` and checks them. Returns every mistake found,
-/// each as "file:line: what". `thorough` also runs the slow checks. What expansion makes spends from one budget of
+/// Makes the assets and templates of the files, adds them to `Assets` and checks them. Returns the mistakes found.
+/// `thorough` also runs the slow checks. What expansion makes spends from one budget of
 /// `budget` bytes.
-List<std::string> LoadData(const TypeRegistry& types, const std::filesystem::path& folder, const List<DataFile>& files,
-                           bool thorough, std::size_t budget = CopyBudget::StandardBytes);
+DataMistakes LoadData(const TypeRegistry& types, const std::filesystem::path& folder, const List<DataFile>& files,
+                      bool thorough, std::size_t budget = CopyBudget::StandardBytes);

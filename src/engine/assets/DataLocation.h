@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 
+#include "base/List.h"
+
 #include <string>
 
 /// A line of a data file.
@@ -21,6 +23,20 @@ struct DataError : Exception {
 
     /// Empty, or the place and `general`.
     std::string Same;
+    DataLocation Where;
+};
+
+/// The mistakes of a load, as they are told: like a compiler, it lists the first few dozen and counts the rest.
+struct DataMistakes {
+    static constexpr int MostTold = 20;
+
+    bool empty() const { return Count == 0; }
+
+    /// The first `MostTold` mistakes, each as "file:line: what", and then, if there are more, one line that says how
+    /// many and where the first of them is.
+    List<std::string> Lines;
+    /// All of them.
+    int Count = 0;
 };
 
 /// A mistake that passes a bound of the whole load. The load stops there, and tells only this.

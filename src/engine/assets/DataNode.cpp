@@ -10,7 +10,8 @@ std::string DataLocation::ToString() const {
 }
 
 DataError::DataError(const DataLocation& where, const std::string& message, const std::string& general)
-    : Exception(Format("{}: {}", where, message)), Same(general.empty() ? "" : Format("{}: {}", where, general)) {}
+    : Exception(Format("{}: {}", where, message)), Same(general.empty() ? "" : Format("{}: {}", where, general)),
+      Where(where) {}
 
 std::string DataScope::PathOf(std::string_view name) const {
     return Folder.empty() ? std::string(name) : std::string(Folder).append("/").append(name);

@@ -8,6 +8,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/SceneBuilder.h"
 
+#include <bit>
+
 namespace {
 
 bool IsComponentEntry(const DataNode& entry) {
@@ -19,30 +21,116 @@ std::string_view ComponentTypeName(const DataNode& entry) {
     return std::string_view(entry.Key).substr(0, entry.Key.find('#'));
 }
 
-/// Breadth first, starting with `top` itself.
-Transform* FindShallowest(Transform& top, std::string_view name) {
-    std::vector<Transform*> queue{&top};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        if (queue[i]->Name() == name)
-            return queue[i];
-        for (int child = 0; child < queue[i]->ChildCount(); ++child)
-            queue.push_back(&queue[i]->GetChild(child));
-    }
-    return nullptr;
-}
+} // namespace
 
-Transform* FindNearest(Transform& from, std::string_view path) {
+/// The objects of one tree by name, so that each `^` path of its components is looked up in time that does not grow
+/// with the tree.
+class ObjectReader::NameIndex {
+public:
+    explicit NameIndex(Transform& root) {
+        // Breadth first, as the search goes: an object's rank is its place in that order.
+        std::vector<Transform*> queue{&root};
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            _places[queue[i]].Rank = static_cast<int>(i);
+            for (int child = 0; child < queue[i]->ChildCount(); ++child)
+                queue.push_back(&queue[i]->GetChild(child));
+        }
+        _byRank = std::move(queue);
+        // Depth first, so that the objects below one are numbered from its own number up to its `End`.
+        std::vector<std::pair<Transform*, int>> open{{&root, 0}};
+        int next = 0;
+        while (!open.empty()) {
+            auto& [object, child] = open.back();
+            Place& place = _places[object];
+            if (child == 0) {
+                place.Number = next++;
+                _byName[object->Name()].Add(place);
+            }
+            if (child == object->ChildCount()) {
+                place.End = next;
+                open.pop_back();
+                continue;
+            }
+            Transform* inner = &object->GetChild(child++);
+            open.emplace_back(inner, 0);
+        }
+        for (auto& [name, named] : _byName)
+            named.MakeRuns();
+    }
+
+    /// What a breadth-first search from `top`, starting with `top` itself, meets first of that name.
+    Transform* FindShallowest(Transform& top, std::string_view name) const {
+        const auto named = _byName.find(std::string(name));
+        if (named == _byName.end())
+            return nullptr;
+        const Place& place = _places.at(&top);
+        const std::vector<int>& numbers = named->second.Numbers;
+        const auto first = std::ranges::lower_bound(numbers, place.Number) - numbers.begin();
+        const auto end = std::ranges::lower_bound(numbers, place.End) - numbers.begin();
+        return first == end ? nullptr : _byRank[named->second.Least(first, end)];
+    }
+
+private:
+    struct Place {
+        int Rank = 0;
+        int Number = 0;
+        int End = 0;
+    };
+
+    /// The objects of one name in depth-first order, and the least rank of each run of them that is a power of two
+    /// long, so that the least of any run is the lesser of two.
+    struct Named {
+        void Add(const Place& place) {
+            Numbers.push_back(place.Number);
+            if (Runs.empty())
+                Runs.emplace_back();
+            Runs[0].push_back(place.Rank);
+        }
+
+        void MakeRuns() {
+            for (std::size_t length = 2; length <= Numbers.size(); length *= 2) {
+                const std::vector<int>& halves = Runs.back();
+                std::vector<int> least(Numbers.size() - length + 1);
+                for (std::size_t i = 0; i < least.size(); ++i)
+                    least[i] = std::min(halves[i], halves[i + length / 2]);
+                Runs.push_back(std::move(least));
+            }
+        }
+
+        /// Of those from `first` up to `end`, which is more.
+        int Least(std::ptrdiff_t first, std::ptrdiff_t end) const {
+            const int level = std::bit_width(static_cast<std::size_t>(end - first)) - 1;
+            return std::min(Runs[level][first], Runs[level][end - (std::ptrdiff_t(1) << level)]);
+        }
+
+        std::vector<int> Numbers;
+        std::vector<std::vector<int>> Runs;
+    };
+
+    std::vector<Transform*> _byRank;
+    std::unordered_map<const Transform*, Place> _places;
+    std::unordered_map<std::string, Named> _byName;
+};
+
+ObjectReader::~ObjectReader() = default;
+
+Transform* ObjectReader::FindNearest(Transform& from, std::string_view path) {
+    Transform* root = &from;
+    while (Transform* parent = root->Parent().Get())
+        root = parent;
+    std::unique_ptr<NameIndex>& index = _names[root];
+    if (!index)
+        index = std::make_unique<NameIndex>(*root);
+    const std::vector<std::string_view> names = Strings::Split(path, '/');
     for (Transform* top = &from; top; top = top->Parent().Get()) {
         Transform* found = top;
-        for (const std::string_view name : Strings::Split(path, '/'))
-            found = found ? FindShallowest(*found, name) : nullptr;
+        for (const std::string_view name : names)
+            found = found ? index->FindShallowest(*found, name) : nullptr;
         if (found)
             return found;
     }
     return nullptr;
 }
-
-} // namespace
 
 ObjectReader::ObjectReader(const TypeRegistry& types, std::filesystem::path folder, bool thorough)
     : _types(types), _folder(std::move(folder)), _thorough(thorough) {}
@@ -160,7 +248,8 @@ void ObjectReader::ReadFields(void* instance, const TypeInfo& type, const DataNo
     for (const TypeInfo* level = &type; level; level = level->Base)
         for (const FieldInfo& field : level->Fields)
             if (field.IsRequired && !node.Find(field.Name))
-                Note(Format("{}: {} needs {} in {}", node.Location, type.Name, Quote(field.Name), Quote(*_current)),
+                Note(node.Location,
+                     Format("{}: {} needs {} in {}", node.Location, type.Name, Quote(field.Name), Quote(*_current)),
                      Format("{}: {} needs {}", node.Location, type.Name, Quote(field.Name)));
 }
 
@@ -221,6 +310,7 @@ void ObjectReader::FinishAndValidate() {
     // Hooks and checks may count on the fields being complete.
     if (!_mistakes.empty())
         return;
+    _names.clear(); // Hooks may change the trees.
     const auto forEach = [&](const std::function<void()>& step) {
         for (const Made& made : _made) {
             _current = made.Target;
@@ -239,19 +329,30 @@ void ObjectReader::Try(const DataLocation& where, const std::function<void()>& s
     try {
         step();
     } catch (const DataError& error) {
-        Note(error.what(), error.Same);
+        Note(error.Where, error.what(), error.Same);
     } catch (const std::exception& error) {
-        Note(Format("{}: {}", where, error.what()));
+        Note(where, Format("{}: {}", where, error.what()));
     }
 }
 
 void ObjectReader::Report(const std::string& message) {
-    Note(Format("{}: {} [{}]", _current->Location(), message, *_current),
+    Note(_current->Location(), Format("{}: {} [{}]", _current->Location(), message, Excerpt(ToText(*_current))),
          Format("{}: {}", _current->Location(), message));
 }
 
-void ObjectReader::Note(const std::string& mistake, const std::string& same) {
+void ObjectReader::Note(const DataLocation& where, const std::string& mistake, const std::string& same) {
     // A mistake in what others use comes up in every copy, each with its own name: it is told for the first.
-    if (_noted.insert(same.empty() ? mistake : same).second)
-        _mistakes.push_back(mistake);
+    if (!_noted.insert(same.empty() ? mistake : same).second)
+        return;
+    if (++_mistakes.Count <= DataMistakes::MostTold)
+        _mistakes.Lines.push_back(mistake);
+    else if (_mistakes.Count == DataMistakes::MostTold + 1)
+        _firstUntold = where;
+}
+
+DataMistakes ObjectReader::Mistakes() const {
+    DataMistakes told = _mistakes;
+    if (const int untold = _mistakes.Count - DataMistakes::MostTold; untold > 0)
+        told.Lines.push_back(Format("{}: and {} more mistakes, the first of them here", _firstUntold, untold));
+    return told;
 }

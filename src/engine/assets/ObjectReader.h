@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <unordered_set>
 
 class Transform;
@@ -14,6 +16,7 @@ class TypeRegistry;
 class ObjectReader final : public DataReader, public DataCheck {
 public:
     ObjectReader(const TypeRegistry& types, std::filesystem::path folder, bool thorough);
+    ~ObjectReader();
 
     /// `node` must outlive the reader.
     void Create(const std::string& path, const DataNode& node);
@@ -23,7 +26,8 @@ public:
 
     /// Notes what `step` throws, at `where` unless the error names a place itself.
     void Try(const DataLocation& where, const std::function<void()>& step);
-    const List<std::string>& Mistakes() const { return _mistakes; }
+    /// What was noted, as it is told.
+    DataMistakes Mistakes() const;
 
     Object& Resolve(const DataNode& reference) override;
     Object* FindAsset(std::string_view name, const DataNode& from) override;
@@ -35,6 +39,8 @@ public:
     bool IsThorough() const override { return _thorough; }
 
 private:
+    class NameIndex;
+
     struct Made {
         Object* Target;
         /// Null when there is nothing left to read.
@@ -45,10 +51,12 @@ private:
     GameObject& CreateHierarchy(std::string name, const DataNode& node, Transform* parent);
     const TypeInfo& FindType(std::string_view name, const DataNode& where) const;
     void Publish(const std::string& path, Object& object);
+    /// The nearest object that a `^` path names: searching below, then from each parent.
+    Transform* FindNearest(Transform& from, std::string_view path);
     void Read(Made& made);
     void Report(const std::string& message) override;
-    /// Tells a mistake unless one with the same `same`, or the same text when that is empty, was told.
-    void Note(const std::string& mistake, const std::string& same = {});
+    /// Tells a mistake at `where` unless one with the same `same`, or the same text when that is empty, was told.
+    void Note(const DataLocation& where, const std::string& mistake, const std::string& same = {});
 
     const TypeRegistry& _types;
     std::filesystem::path _folder;
@@ -56,6 +64,10 @@ private:
     std::deque<Made> _made;
     std::vector<std::pair<DataLocation, std::function<void()>>> _laterChecks;
     Object* _current = nullptr;
-    List<std::string> _mistakes;
+    DataMistakes _mistakes;
+    /// Where the first mistake that is counted and not told is.
+    DataLocation _firstUntold;
     std::unordered_set<std::string> _noted;
+    /// By the root of each tree that a `^` path was looked up in. Kept while fields are read, when the trees stand.
+    std::map<const Transform*, std::unique_ptr<NameIndex>> _names;
 };

@@ -108,6 +108,12 @@ private:
     std::optional<DataNode> _key;
 };
 
+/// The reader's own words. Some end in a piece of the data ("unknown escape character: x"), which is quoted.
+std::string Described(const std::string& message) {
+    const auto colon = message.find(": ");
+    return colon == std::string::npos ? message : message.substr(0, colon + 2) + Quote(message.substr(colon + 2));
+}
+
 } // namespace
 
 DataNode ParseYaml(std::string text, const std::string* file, CopyBudget& budget, const DataScope* scope) {
@@ -116,7 +122,7 @@ DataNode ParseYaml(std::string text, const std::string* file, CopyBudget& budget
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw DataError({file, error.mark.line + 1}, error.msg);
+        throw DataError({file, error.mark.line + 1}, Described(error.msg));
     }
     return std::move(builder.Root);
 }

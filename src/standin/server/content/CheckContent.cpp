@@ -6,6 +6,8 @@
 #include "standin/server/content/Content.h"
 #include "standin/server/net/Link.h"
 
+#include <set>
+
 namespace Standin {
 
 using namespace Protocol;
@@ -55,35 +57,61 @@ Written Largest(const DataNode& written) {
     return largest;
 }
 
+/// What the meta has for a value to name, so that each name is looked up at once, however long the lists are.
+struct Known {
+    explicit Known(const Meta& meta)
+        : Lootboxes(IdsOf(meta.lootboxes, &LootboxMeta::id)), Rewards(IdsOf(meta.rewards, &RewardMeta::id)),
+          Fields(IdsOf(meta.fields, &FieldMeta::id)), Challenges(IdsOf(meta.challenges, &ChallengeMeta::id)),
+          Avatars(meta.profile_settings->all_avatars->begin(), meta.profile_settings->all_avatars->end()),
+          Banners(meta.profile_settings->all_banners->begin(), meta.profile_settings->all_banners->end()),
+          Titles(meta.profile_settings->all_titles->begin(), meta.profile_settings->all_titles->end()) {}
+
+    template <class R, class Id>
+    static std::set<Id> IdsOf(const Ref<List<Ref<R>>>& records, Id R::*member) {
+        std::set<Id> ids;
+        for (const Ref<R>& record : *records)
+            ids.insert((*record).*member);
+        return ids;
+    }
+
+    std::set<LootboxMetaId> Lootboxes;
+    std::set<RewardMetaId> Rewards;
+    std::set<FieldMetaId> Fields;
+    std::set<ChallengeMetaId> Challenges;
+    std::set<AvatarMetaId> Avatars;
+    std::set<BannerMetaId> Banners;
+    std::set<TitleMetaId> Titles;
+};
+
 /// Walks every record, and looks up each value that names something.
 template <class T>
-void CheckNames(const Content& content, const T& value, const Written& where) {
-    const Meta& meta = content.Meta;
+void CheckNames(const Content& content, const Known& known, const T& value, const Written& where) {
     if constexpr (std::is_same_v<T, UnitBase> || std::is_same_v<T, UnitMetaId>) {
         Expect(content.FindUnit(value), where, "the roster has no unit {}", value);
     } else if constexpr (std::is_same_v<T, LootboxMetaId>) {
-        Expect(!!FindBy(meta.lootboxes, &LootboxMeta::id, value), where, "there is no lootbox {}", value);
+        Expect(known.Lootboxes.contains(value), where, "there is no lootbox {}", value);
     } else if constexpr (std::is_same_v<T, RewardMetaId>) {
-        Expect(!!FindBy(meta.rewards, &RewardMeta::id, value), where, "there is no reward {}", value);
+        Expect(known.Rewards.contains(value), where, "there is no reward {}", value);
     } else if constexpr (std::is_same_v<T, FieldMetaId>) {
-        Expect(!!FindBy(meta.fields, &FieldMeta::id, value), where, "there is no field {}", value);
+        Expect(known.Fields.contains(value), where, "there is no field {}", value);
     } else if constexpr (std::is_same_v<T, ChallengeMetaId>) {
-        Expect(!!FindBy(meta.challenges, &ChallengeMeta::id, value), where, "there is no challenge {}", value);
+        Expect(known.Challenges.contains(value), where, "there is no challenge {}", value);
     } else if constexpr (std::is_same_v<T, AvatarMetaId>) {
-        Expect(meta.profile_settings->all_avatars->Contains(value), where, "there is no avatar {}", value);
+        Expect(known.Avatars.contains(value), where, "there is no avatar {}", value);
     } else if constexpr (std::is_same_v<T, BannerMetaId>) {
-        Expect(meta.profile_settings->all_banners->Contains(value), where, "there is no banner {}", value);
+        Expect(known.Banners.contains(value), where, "there is no banner {}", value);
     } else if constexpr (std::is_same_v<T, TitleMetaId>) {
-        Expect(meta.profile_settings->all_titles->Contains(value), where, "there is no title {}", value);
+        Expect(known.Titles.contains(value), where, "there is no title {}", value);
     } else if constexpr (IsOptional<T> || IsRequired<T> || IsRef<T>) {
         if (value)
-            CheckNames(content, *value, where);
+            CheckNames(content, known, *value, where);
     } else if constexpr (IsList<T>) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            CheckNames(content, value[i], where.Item(i));
+            CheckNames(content, known, value[i], where.Item(i));
     } else if constexpr (std::is_class_v<T>) {
-        ForEachField(
-            value, [&](FieldInfo field, const auto& member) { CheckNames(content, member, where.Field(field.Name)); });
+        ForEachField(value, [&](FieldInfo field, const auto& member) {
+            CheckNames(content, known, member, where.Field(field.Name));
+        });
     }
 }
 
@@ -91,8 +119,9 @@ void CheckNames(const Content& content, const T& value, const Written& where) {
 
 void CheckContent(const Content& content, const DataNode& written) {
     const Written all{&written, written.Location};
-    CheckNames(content, content.Meta, all);
-    CheckNames(content, content, all);
+    const Known known(content.Meta);
+    CheckNames(content, known, content.Meta, all);
+    CheckNames(content, known, content, all);
     for (std::size_t i = 0; i < content.roster.size(); ++i) {
         const UnitKind& kind = content.roster[i];
         Expect(kind.hp > 0 && kind.attack.rate > 0, all.Field("roster").Item(i), "{} needs hit points and a rate",

@@ -78,7 +78,7 @@ void CheckNumbers(const DataNode& map, const T& record) {
                     continue;
                 const DataNode& node = writing(field.Name, i);
                 node.Fail("'{}' may be from {} to {}, not {}", field.Name, rule->Limits.Least, rule->Limits.Most,
-                          node.IsScalar() ? node.Text() : Format("{}", values[i]));
+                          node.IsScalar() ? Excerpt(node.Text()) : Format("{}", values[i]));
             }
         }
     });
