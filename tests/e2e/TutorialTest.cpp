@@ -87,12 +87,15 @@ protected:
                 return other.GetTransform().IsChildOf(hand->GetTransform());
             });
         };
+        // A hand is made where it shows a drag from, and it carries what it was made on.
+        for (const Handle<UIHand>& hand : hands)
+            _madeAt.try_emplace(hand, Vec2(hand->GetTransform().Position()));
         const auto isPointing = [&](const Engine::Graphic& other, const Engine::Label& text, const Rect& letters) {
             return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
                 const Vec2 fingertip = Vec2(hand->GetTransform().Position());
                 return other.GetTransform().IsChildOf(hand->GetTransform()) &&
                        (letters.Contains(fingertip) || IsOnWhatHolds(text, fingertip) ||
-                        other.GetGameObject().Name() == "ripple");
+                        IsOnWhatHolds(text, _madeAt.at(hand)) || other.GetGameObject().Name() == "ripple");
             });
         };
         // What flies across the screen, such as the hand that shows a drag, the coins of a reward or a spell that the
@@ -253,6 +256,8 @@ private:
     int _shots = 0;
     std::set<std::string> _faults;
     PlacesSeen _placesSeen{Travel};
+    /// Where each hand was first seen.
+    std::unordered_map<Handle<UIHand>, Vec2> _madeAt;
 };
 
 TEST_F(TutorialTest, ANewPlayerGetsThroughByFollowingTheHand) {
