@@ -303,8 +303,16 @@ TEST_F(TutorialTest, TheHandIsLetOverTheTextsOfWhatItIsOnOnly) {
     const Vec2 onBud = Vec2(bud->GetComponentInParent<HVUtils::Tags::TagThisGameObject>()->GetTransform().Position());
     EXPECT_TRUE(IsOnWhatHolds(*bud, onBud));
     EXPECT_FALSE(IsOnWhatHolds(*Find<Engine::Label>(Target::Text("Patches", "hand")), onBud));
+    // The hint under the cards, with the fingertip on Bud, and a text that nothing tagged holds, with the fingertip on
+    // it.
     const Handle<Engine::Label> hint = Find<Engine::Label>(Target::Text("Drag a card onto your field or tap it"));
-    EXPECT_FALSE(IsOnWhatHolds(*hint, Vec2(hint->GetRectTransform().WorldCenter())));
+    EXPECT_FALSE(IsOnWhatHolds(*hint, onBud));
+    const List<Handle<Engine::Label>> labels = Scene::FindComponents<Engine::Label>();
+    const auto untagged = std::ranges::find_if(labels, [](const Handle<Engine::Label>& label) {
+        return !label->GetComponentInParent<HVUtils::Tags::TagThisGameObject>();
+    });
+    ASSERT_NE(untagged, labels.end());
+    EXPECT_FALSE(IsOnWhatHolds(**untagged, Vec2((*untagged)->GetRectTransform().WorldCenter())));
 }
 
 TEST_F(TutorialTest, TheGuideSaysNothingThatTheMatchBeliesWhateverThePlayerDoes) {
