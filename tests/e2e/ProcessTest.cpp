@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
+#include "support/Sanitizers.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -239,8 +240,8 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
             const auto start = std::chrono::steady_clock::now();
             Launch(arguments);
             const int code = ExitCode();
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << file;
-            EXPECT_LT(PeakMegabytes, 500) << file;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 10s * UnderSanitizers) << file;
+            EXPECT_LT(PeakMegabytes, 500 * UnderSanitizers) << file;
             return code;
         };
         EXPECT_EQ(within("--check-data --data data"), 1) << file;

@@ -1,6 +1,7 @@
 #include "standin/server/SaveFile.h"
 #include "engine/os/Files.h"
 #include "protocol/enums/Shop.h"
+#include "support/Sanitizers.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -75,7 +76,7 @@ TEST(StandinSaveFile, AFileThatHoldsTooMuchIsRefusedAsItIsRead) {
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(says));
         }
-        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10) << says;
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10 * UnderSanitizers) << says;
     }
 }
 
