@@ -265,7 +265,11 @@ TEST_F(DataTest, MistakesPastTheFirstTwentyAreCountedInOneLine) {
         std::string yaml = "a:\n  type: Template\n";
         for (int i = 0; i < mistakes; ++i)
             yaml += Format("  k{}: 1\n", i);
-        return Strings::Split(TryLoad({{Format("{}/bad.yaml", mistakes), yaml}}), '\n');
+        const std::string mistakesSaid = TryLoad({{Format("{}/bad.yaml", mistakes), yaml}});
+        List<std::string> lines;
+        for (const std::string_view line : Strings::Split(mistakesSaid, '\n'))
+            lines.emplace_back(line);
+        return lines;
     };
     const auto twenty = linesFor(20);
     ASSERT_EQ(twenty.size(), 20u);
