@@ -10,6 +10,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/Sanitizers.h"
 
 #include <chrono>
 #include <csignal>
@@ -280,7 +281,7 @@ TEST_F(RenderTest, MeshesAreCheckedAtAnyDepthAndOnce) {
     for (const auto& [shape, yaml, says] : cases) {
         const auto start = std::chrono::steady_clock::now();
         const std::string mistakes = TryLoad({{Format("{}/meshes.yaml", ++folder), yaml}});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << shape;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * UnderSanitizers) << shape;
         EXPECT_THAT(mistakes, testing::HasSubstr(Format("{}/meshes.yaml:{}", folder,
                                                         Strings::Replace(says, "@", std::to_string(folder)))))
             << shape;
