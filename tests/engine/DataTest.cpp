@@ -2,11 +2,10 @@
 #include "base/Strings.h"
 #include "base/Utf8.h"
 #include "support/EngineTest.h"
+#include "support/Growth.h"
 
-#include <cmath>
 #include <ctime>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -290,23 +289,18 @@ TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
 }
 
 // Eight times the entries may take at most twenty-four times as long: each is written out once, and its users copy it.
+// The bound admits a cost that grows as the entries to the power of 1.53 (log 24 / log 8); the last line shows it
+// refusing one that grows as the power of 1.7, 34 times.
 TEST_F(DataTest, AChainOfUsesLoadsInProportionToItsLength) {
     int run = 0;
-    const auto seconds = [&](int length) {
+    const auto load = [&](int length) -> std::function<void()> {
         std::string yaml = "u0: { type: Plant, Height: 1, Buds: [{}, {}, {}] }\n";
         for (int i = 1; i < length; ++i)
             yaml += Format("u{}: {{ use: u{}, Height: {} }}\n", i, i - 1, i);
-        std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::clock_t start = std::clock();
-            EXPECT_EQ(TryLoad({{Format("chain{}/uses.yaml", ++run), yaml}}), "");
-            fastest = std::min(fastest, std::clock() - start);
-        }
-        return static_cast<double>(fastest) / CLOCKS_PER_SEC;
+        return [this, &run, yaml] { EXPECT_EQ(TryLoad({{Format("chain{}/uses.yaml", ++run), yaml}}), ""); };
     };
-    const double few = seconds(375);
-    const double many = seconds(3000);
-    EXPECT_LT(many, few * 24) << few << " s for 375 uses, " << many << " s for 3000";
+    EXPECT_LT(Growth(load, 375, 3000), 24);
+    EXPECT_GT(Growth([](int length) { return WorkOfPower(length, 1.7); }, 375, 3000), 24);
 }
 
 // What a mistake quotes of the data is short, valid and printable, however long or broken the name or value is. A
@@ -368,7 +362,7 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
 // that grows with their square a hundred and forty-four. The bound admits a cost that grows as the keys to the power
 // of 1.37 (log 30 / log 12) and refuses anything steeper; the last case shows it refusing a cost that grows as the
-// power of 1.5, 42 times. The time is the processor's, the least of a few runs, so that a busy machine does not decide.
+// power of 1.5, 42 times. The time is the processor's, measured as `Growth` says, so that a busy machine does not decide.
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
     // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map, "*" for as many
     // maps of one key, each also laying a key on a map inside, "%" for as many patterns that take one parameter each,
@@ -382,18 +376,9 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
         {"arguments of many patterns", "%big: { use: [ & ], with: { @ } }\n"},
         {"names of objects far off", "big:\n  type: Template\n  children:\n^    x: {}\n"},
     };
-    const auto fastest = [](const std::function<void()>& work) {
-        std::clock_t least = std::numeric_limits<std::clock_t>::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::clock_t start = std::clock();
-            work();
-            least = std::min(least, std::clock() - start);
-        }
-        return static_cast<double>(least) / CLOCKS_PER_SEC;
-    };
     int run = 0;
     for (const auto& [shape, text] : cases) {
-        const auto seconds = [&](int keys) {
+        const auto load = [&](int keys) -> std::function<void()> {
             std::string yaml;
             for (const char c : text) {
                 for (int i = 0; i < keys && c == '@'; ++i)
@@ -411,23 +396,12 @@ TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
                 if (std::string_view("@#*%&^").find(c) == std::string_view::npos)
                     yaml += c;
             }
-            return fastest([&] { TryLoad({{Format("run{}/big.yaml", ++run), yaml}}); });
+            return [this, &run, yaml] { TryLoad({{Format("run{}/big.yaml", ++run), yaml}}); };
         };
-        const double few = seconds(2000);
-        const double many = seconds(24000);
-        EXPECT_LT(many, few * 30) << shape << ": " << few << " s for 2000 keys, " << many << " s for 24000";
+        EXPECT_LT(Growth(load, 2000, 24000), 30) << shape;
     }
 
-    const auto steeper = [&](int keys) {
-        return fastest([&] {
-            volatile double sum = 0;
-            for (long i = 0; i < static_cast<long>(std::pow(keys, 1.5)) * 20; ++i)
-                sum = sum + 1;
-        });
-    };
-    const double few = steeper(2000);
-    const double many = steeper(24000);
-    EXPECT_GT(many, few * 30) << few << " s for 2000, " << many << " s for 24000";
+    EXPECT_GT(Growth([](int keys) { return WorkOfPower(keys, 1.5); }, 2000, 24000), 30);
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 #include "engine/os/Folders.h"
 #include "standin/server/content/Content.h"
 #include "standin/server/content/FieldData.h"
+#include "support/Growth.h"
 
 #include <gmock/gmock.h>
 
-#include <ctime>
 #include <deque>
-#include <limits>
+#include <functional>
+#include <memory>
 #include <set>
 
 using namespace Protocol;
@@ -269,12 +270,14 @@ TEST(StandinRanges, PairsThatMustBeOrderedAreRefusedOutOfOrder) {
 
 // Eight times the records may take at most twenty times as long: a cost in proportion to them takes eight times, one
 // that grows with their square sixty-four. The bound admits a cost that grows as the records to the power of 1.44
-// (log 20 / log 8). The time is the processor's, the least of a few runs, so that a busy machine does not decide.
+// (log 20 / log 8); the last line shows it refusing one that grows as the power of 1.6, 28 times. The time is the
+// processor's, measured as `Growth` says, so that a busy machine does not decide.
 TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
     // Rewards that each name the last of many melons.
-    const auto seconds = [](int records) {
-        std::deque<std::string> names;
-        DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back("standin"), 1}};
+    const auto check = [](int records) -> std::function<void()> {
+        auto names = std::make_shared<std::deque<std::string>>();
+        auto all = std::make_shared<DataNode>(
+            DataNode{.Kind = DataNode::Kinds::Map, .Location = {&names->emplace_back("standin"), 1}});
         CopyBudget budget;
         for (const fs::path& path :
              std::set<fs::path>(fs::directory_iterator(Engine::DefaultDataDir() / "standin"), {})) {
@@ -287,21 +290,14 @@ TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
                 }
                 text.replace(text.find("melons:\n"), 8, melons).replace(text.find("rewards:\n"), 9, rewards);
             }
-            for (DataNode file = ParseYaml(text, &names.emplace_back("standin" / path.filename()), budget);
+            for (DataNode file = ParseYaml(text, &names->emplace_back("standin" / path.filename()), budget);
                  const DataNode& entry : file.Entries())
-                all.Children.push_back(entry);
+                all->Children.push_back(entry);
         }
-        std::clock_t least = std::numeric_limits<std::clock_t>::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::clock_t start = std::clock();
-            EXPECT_THAT(StockData::MistakeIn(all), HasSubstr("more than a hello holds"));
-            least = std::min(least, std::clock() - start);
-        }
-        return static_cast<double>(least) / CLOCKS_PER_SEC;
+        return [names, all] { EXPECT_THAT(StockData::MistakeIn(*all), HasSubstr("more than a hello holds")); };
     };
-    const double few = seconds(1000);
-    const double many = seconds(8000);
-    EXPECT_LT(many, few * 20) << few << " s for 1000 records, " << many << " s for 8000";
+    EXPECT_LT(Growth(check, 1000, 8000), 20);
+    EXPECT_GT(Growth([](int records) { return WorkOfPower(records, 1.6); }, 1000, 8000), 20);
 }
 
 } // namespace
