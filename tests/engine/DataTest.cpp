@@ -361,8 +361,9 @@ TEST_F(DataTest, AMistakeQuotesAShortValidPieceOfTheData) {
 
 // Twelve times the keys may take at most thirty times as long: a cost in proportion to them takes twelve times, one
 // that grows with their square a hundred and forty-four. The bound admits a cost that grows as the keys to the power
-// of 1.37 (log 30 / log 12) and refuses anything steeper; the last case shows it refusing a cost that grows as the
-// power of 1.5, 42 times. The time is the processor's, measured as `Growth` says, so that a busy machine does not decide.
+// of 1.37 (log 30 / log 12) and refuses anything steeper; the last line shows it refusing a cost that grows as the
+// power of 1.5, 42 times. The time is the processor's, measured as `Growth` says, so that a busy machine does not
+// decide.
 TEST_F(DataTest, LoadingTimeGrowsInProportionToTheKeysOfAMap) {
     // "@" stands for that many keys of a map written in braces, "#" for as many lines of a block map, "*" for as many
     // maps of one key, each also laying a key on a map inside, "%" for as many patterns that take one parameter each,
