@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <system_error>
 
 namespace Engine::Files {
@@ -58,6 +60,10 @@ void RemoveAbandonedCopies(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
+    return Read(path, std::numeric_limits<std::size_t>::max() - 1);
+}
+
+std::optional<std::string> Read(const std::filesystem::path& path, std::size_t most) {
     // Not blocking, a pipe with no writer is not waited for; the flag means nothing to a plain file.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
@@ -75,7 +81,7 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 
     std::string contents;
     char buffer[16384];
-    while (const ssize_t count = read(file, buffer, sizeof buffer)) {
+    while (const ssize_t count = read(file, buffer, std::min(sizeof buffer, most + 1 - contents.size()))) {
         if (count > 0)
             contents.append(buffer, static_cast<size_t>(count));
         else if (errno != EINTR)

@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace Engine::Files {
 /// Nothing if there is no such file. Throws an error that names it if there is one that cannot be read, such as a
 /// folder, and for anything but a plain file, such as a pipe, which it never waits for.
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// As `Read`, but reads no more than `most` bytes and one more: a text longer than `most` is the start of a longer
+/// file, which was not read whole.
+std::optional<std::string> Read(const std::filesystem::path& path, std::size_t most);
 
 /// Replaces a file with one that only its owner can read, creating its folder if need be. A kill or a power cut at any
 /// moment leaves the old contents or the new, also once it has returned, and the temporary copy that such a kill leaves

@@ -15,6 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Far more than the game keeps: a longer file is none that it wrote, and is not read further.
+constexpr std::size_t MostFileBytes = std::size_t(8) << 20;
+
 struct Failure {
     std::string Message;
     std::error_code Code;
@@ -168,13 +171,16 @@ void Open(const std::filesystem::path& file) {
     store.File.clear();
     store.Changes = store.Tried = store.Saved = 0;
     store.IsFailing = false;
-    // A file that cannot be read may still hold the player's progress: only one that was read whole is set aside.
-    const std::optional<std::string> text = Files::Read(file);
+    // A file that cannot be read may still hold the player's progress: only one that was read is set aside, and one
+    // past the bound is read only so far as to see that.
+    const std::optional<std::string> text = Files::Read(file, MostFileBytes);
     store.File = file;
-    Json values = Json::parse(text.value_or("{}"), nullptr, false);
+    const bool isLong = text && text->size() > MostFileBytes;
+    Json values = isLong ? Json() : Json::parse(text.value_or("{}"), nullptr, false);
     if (values.is_object())
         store.Values = std::move(values);
-    else if (!Files::SetAside(file, "it is not a JSON object"))
+    else if (!Files::SetAside(file, isLong ? Format("it is longer than {} MB", MostFileBytes >> 20)
+                                           : std::string("it is not a JSON object")))
         store.File.clear();
     // The game keeps only numbers and texts. Anything nested would be written back indented, at a size that grows with
     // the square of its depth.

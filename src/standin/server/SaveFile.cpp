@@ -14,7 +14,7 @@ SaveFile::SaveFile(const std::filesystem::path& path, std::optional<std::string>
         throw DataError({&_path, 1}, "it holds nothing");
 }
 
-SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path)) {}
+SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path, MostDataFileBytes)) {}
 
 void SaveFile::Save() {
     _next.clear();

@@ -15,7 +15,8 @@ public:
     /// Takes what was read from the file, which is nothing for a new player. Throws if it does not parse, or holds
     /// nothing, as an empty file does: a file is never saved empty.
     SaveFile(const std::filesystem::path& path, std::optional<std::string> text);
-    /// Reads the file first, and throws the error of `Files::Read` if it is there and cannot be read.
+    /// Reads the file first, no further than `MostDataFileBytes` allows, and throws the error of `Files::Read` if it is
+    /// there and cannot be read.
     explicit SaveFile(const std::filesystem::path& path);
     SaveFile(const SaveFile&) = delete;
 

@@ -159,8 +159,8 @@ void Server::LogIn(Visitor& visitor, const C2SHello& hello) {
 std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, const C2SHello& hello) {
     const std::filesystem::path file = _settings.StateDir / Folder / (profileKey + ".yml");
     // A file that cannot be read may still hold the player's progress, so the login fails. Only a file that was read
-    // and makes no sense is set aside.
-    std::optional<std::string> saved = Engine::Files::Read(file);
+    // and makes no sense is set aside; one past the bound is read only so far as to see that.
+    std::optional<std::string> saved = Engine::Files::Read(file, MostDataFileBytes);
     try {
         return std::make_unique<Session>(_world, file, std::move(saved), hello);
     } catch (const std::exception& error) {
@@ -177,7 +177,7 @@ void Server::CheckSavedProfiles() const {
     Engine::Files::RequireWritableFolder(folder);
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".yml")
-            Engine::Files::Read(entry.path());
+            Engine::Files::Read(entry.path(), 0); // only whether it can be read
 }
 
 } // namespace Standin
