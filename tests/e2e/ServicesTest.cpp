@@ -18,6 +18,7 @@
 #include "support/Language.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
+#include "tutorial/help/AlmanacData.h"
 
 #include <regex>
 #include <set>
@@ -135,31 +136,29 @@ bool SpeaksOfAVideo(const std::string& text) {
     return std::regex_search(text, words);
 }
 
-/// The texts that say that videos are off, in the language of the moment: the only ones that may speak of a video
-/// while none can come.
-std::set<std::string> WordsThatVideosAreOff() {
-    std::set<std::string> words;
-    for (const auto& [table, key] : {std::pair{"Ads", "off"}, {"Ads", "not-allowed"}, {"Challenges", "re-roll-off"}})
-        words.insert(Engine::StringTable::Find(table)->Text(key));
-    return words;
+/// Whether a text may speak of a video while none can come, in the language of the moment: it is the button's word that
+/// videos are off, or it says where they are allowed.
+bool SaysVideosAreOff(const std::string& text) {
+    const Handle<Engine::StringTable> settings = Engine::StringTable::Find("Settings");
+    return text == Engine::StringTable::Find("Ads")->Text("off") ||
+           text.find(Format("{}, {}", settings->Text("title"), settings->Text("privacy"))) != std::string::npos;
 }
 
 /// Every button on the screen that offers a video says on itself that videos are off, and no text on the screen speaks
 /// of a video otherwise. Gives the number of offers seen.
 int ExpectOffersToSayVideosAreOff(const std::string& where) {
-    const std::set<std::string> off = WordsThatVideosAreOff();
     const Handle<Board::SpriteReceiverNode> videoLook = Assets::Get<Board::SpriteReceiverNode>("ads/off-look");
     int offers = 0;
     for (const Handle<GameObject>& object : Target::Text("").Matches())
         for (const std::string& text : VisibleTexts(*object))
-            EXPECT_TRUE(!SpeaksOfAVideo(text) || off.contains(text)) << where << ": \"" << text << "\"";
+            EXPECT_TRUE(!SpeaksOfAVideo(text) || SaysVideosAreOff(text)) << where << ": \"" << text << "\"";
     for (const Handle<Board::ImageController>& image :
          Target("scene").Matches().front()->GetComponentsInChildren<Board::ImageController>()) {
         if (image->Receiver != videoLook || !Target(image).FirstVisible())
             continue;
         ++offers;
         const List<std::string> texts = VisibleTexts(image->GetGameObject());
-        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return off.contains(text); }))
+        EXPECT_TRUE(std::ranges::any_of(texts, SaysVideosAreOff))
             << where << ": " << image->GetGameObject().ToString() << " says only " << testing::PrintToString(texts);
     }
     return offers;
@@ -173,25 +172,42 @@ TEST_F(ServicesTest, WithVideosRefusedEveryOfferOfOneSaysTheyAreOff) {
     Send(Protocol::C2SCheatAddCrowns{.delta = 60});
     Send(Protocol::C2SCheatCompleteChallenges{});
     Tap("home-page/challenges");
-    Tap("card[0]/claim");
-    TakeRewards();
+    for (const std::string card : {"card[0]", "card[1]", "card[2]"}) {
+        Tap(card + "/claim");
+        TakeRewards();
+    }
     // The refusal stands over a restart.
     StartAtMenu();
     Tap("home-page/challenges");
     // The words that the check is there to catch.
     for (const auto& [table, key] : {std::pair{"Challenges", "re-roll-hint"}, {"Shop", "watch"}})
         EXPECT_TRUE(SpeaksOfAVideo(Engine::StringTable::Find(table)->Text(key))) << key;
+    EXPECT_FALSE(SaysVideosAreOff(Engine::StringTable::Find("Challenges")->Text("all-done")));
 
     for (const char* locale : {"en", "ru"}) {
         Engine::Localization::SelectLocale(locale);
         Advance(0.5);
         WaitFor("card[0]/re-roll");
         Shoot(Format("videos-off-challenges-{}", locale));
-        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges"), 1) << locale;
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges"), 3) << locale;
+        // With every challenge claimed, the line under them says what could still bring more.
+        EXPECT_TRUE(SaysVideosAreOff(TextOf("all-done"))) << TextOf("all-done");
         Tap("card[0]/re-roll");
         EXPECT_TRUE(IsVisible("toast"));
-        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges, tapped"), 1) << locale;
+        EXPECT_EQ(ExpectOffersToSayVideosAreOff("challenges, tapped"), 3) << locale;
         Tap("header/back");
+        WaitForScreen("HomeScreen");
+
+        // Nor does the help book promise one, on any page.
+        Tap("home-page/help");
+        for (const auto& chapter : Assets::Get<Almanac::AlmanacCollectionData>("help/book")->Items) {
+            for (const auto& page : chapter->Tabs) {
+                Advance(0.5);
+                EXPECT_EQ(ExpectOffersToSayVideosAreOff("help, " + page->Label.Text()), 0) << locale;
+                Tap("help-page/next");
+            }
+        }
+        Tap("help-page/back");
         WaitForScreen("HomeScreen");
 
         OpenTab("shop");
