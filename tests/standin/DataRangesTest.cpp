@@ -268,16 +268,9 @@ TEST(StandinRanges, PairsThatMustBeOrderedAreRefusedOutOfOrder) {
                                                 "TeamsSettings.challenge_1_threshold_points_per_player"}));
 }
 
-// Eight times the records may take at most twenty times as long: a cost in proportion to them takes eight times, one
-// that grows with their square sixty-four. The bound admits a cost that grows as the records to the power of 1.44
-// (log 20 / log 8); the last line shows it refusing one that grows as the power of 1.6, 28 times. The time is the
-// processor's, measured as `Growth` says, so that a busy machine does not decide.
-TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
-    // Rewards that each name the last of many melons.
-    const auto check = [](int records) -> std::function<void()> {
-        auto names = std::make_shared<std::deque<std::string>>();
-        auto all = std::make_shared<DataNode>(
-            DataNode{.Kind = DataNode::Kinds::Map, .Location = {&names->emplace_back("standin"), 1}});
+/// The stand-in's data, with as many melons and as many rewards that each name the last of them.
+struct ManyRewards {
+    explicit ManyRewards(int records) {
         CopyBudget budget;
         for (const fs::path& path :
              std::set<fs::path>(fs::directory_iterator(Engine::DefaultDataDir() / "standin"), {})) {
@@ -290,14 +283,38 @@ TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
                 }
                 text.replace(text.find("melons:\n"), 8, melons).replace(text.find("rewards:\n"), 9, rewards);
             }
-            for (DataNode file = ParseYaml(text, &names->emplace_back("standin" / path.filename()), budget);
+            for (DataNode file = ParseYaml(text, &Names.emplace_back("standin" / path.filename()), budget);
                  const DataNode& entry : file.Entries())
-                all->Children.push_back(entry);
+                All.Children.push_back(entry);
         }
-        return [names, all] { EXPECT_THAT(StockData::MistakeIn(*all), HasSubstr("more than a hello holds")); };
+    }
+
+    std::deque<std::string> Names{"standin"};
+    DataNode All{.Kind = DataNode::Kinds::Map, .Location = {&Names.front(), 1}};
+};
+
+// Eight times the records may take at most twenty times as long: a cost in proportion to them takes eight times, one
+// that grows with their square sixty-four. The bound admits a cost that grows as the records to the power of 1.44
+// (log 20 / log 8); the last line shows it refusing one that grows as the power of 1.6, 28 times. The time is the
+// processor's, measured as `Growth` says, so that a busy machine does not decide.
+TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
+    const auto check = [](int records) -> std::function<void()> {
+        const auto data = std::make_shared<const ManyRewards>(records);
+        return [data] { EXPECT_THAT(StockData::MistakeIn(data->All), HasSubstr("more than a hello holds")); };
     };
     EXPECT_LT(Growth(check, 1000, 8000), 20);
     EXPECT_GT(Growth([](int records) { return WorkOfPower(records, 1.6); }, 1000, 8000), 20);
+}
+
+// A meta too large for a hello is told at the entry that holds the most of it, however far past the bound it is.
+TEST(StandinData, AMetaTooLargeForAHelloIsToldAtItsLargestEntry) {
+    for (const auto& [records, size] : {std::pair{2000, "[0-9]+"}, {12000, "more than 2097152"}}) {
+        const ManyRewards data(records);
+        EXPECT_THAT(StockData::MistakeIn(data.All),
+                    testing::MatchesRegex(Format("standin/rewards.yml:[0-9]+: the meta takes {} bytes, more than a "
+                                                 "hello holds \\(261888\\); this entry is the largest part of it",
+                                                 size)));
+    }
 }
 
 } // namespace

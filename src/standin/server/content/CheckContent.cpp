@@ -1,3 +1,4 @@
+#include "base/Errors.h"
 #include "base/Format.h"
 #include "engine/assets/DataNode.h"
 #include "protocol/Builder.h"
@@ -140,9 +141,16 @@ void CheckContent(const Content& content, const DataNode& written) {
 
     constexpr int RestOfHello = 256;
     Builder builder(Link::MaxPayload * 8);
-    content.PublicMeta->WriteTo(builder);
-    const std::size_t size = builder.GetBuffer().size();
-    Expect(size + RestOfHello <= Link::MaxPayload, Largest(written),
+    std::string size;
+    bool fits = false;
+    try {
+        content.PublicMeta->WriteTo(builder);
+        size = Format("{}", builder.GetBuffer().size());
+        fits = builder.GetBuffer().size() + RestOfHello <= Link::MaxPayload;
+    } catch (const OutOfRangeError&) {
+        size = Format("more than {}", Link::MaxPayload * 8); // all the room that it was given
+    }
+    Expect(fits, Largest(written),
            "the meta takes {} bytes, more than a hello holds ({}); this entry is the largest part of it", size,
            Link::MaxPayload - RestOfHello);
 }
