@@ -217,6 +217,10 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "theme.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
         {"theme.yaml", "$ink:", numbers(3000000, "$ink:"),
          "theme.yaml:2: the data read by here comes to more than 256 MB, which is all that one load may take"},
+        // A picture counts as the data's own files do.
+        {"help/art/upgrades.svg", "<svg", "<!--" + std::string(20 << 20, 'x') + "--><svg",
+         "help/art/upgrades.svg:1: the data files come to more than 8 MB with this one, which is all that one load "
+         "may read"},
         {"standin/units.yml", "tier_strength:", numbers(3000000, "tier_strength:"),
          "standin/units.yml:6: the data read by here comes to more than 256 MB, which is all that one load may take"},
         {"title/backdrop.yaml", "farm:\n  type: Mesh\n  Parts:\n",

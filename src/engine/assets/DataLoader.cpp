@@ -36,10 +36,9 @@ struct Document {
     bool IsOverBudget = false;
 };
 
-std::size_t SizeOf(const Document& document, const fs::path& folder) {
+std::size_t SizeOf(const DataFile& file, const fs::path& folder) {
     std::error_code error; // A file that cannot be read is told so as it is read.
-    const std::size_t size =
-        document.File->Text ? document.File->Text->size() : fs::file_size(folder / *document.Path, error);
+    const std::size_t size = file.Text ? file.Text->size() : fs::file_size(folder / file.Path, error);
     return error ? 0 : size;
 }
 
@@ -86,6 +85,19 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
     auto& sources = PerRun<Sources>();
     ObjectReader reader(types, folder, thorough);
 
+    // Every file that is read, the pictures and shaders too, counts towards the bound before any is read.
+    std::size_t bytes = 0;
+    for (const DataFile& file : files) {
+        const fs::path path = file.Path;
+        if (path.extension() != ".yaml" && !types.FindImporter(path.extension()))
+            continue;
+        if ((bytes += SizeOf(file, folder)) > MostDataFileBytes) {
+            const std::string& name = sources.Paths.emplace_back(file.Path);
+            reader.Try({&name, 1}, [&] { throw DataError({&name, 1}, FilesPastTheirBound()); });
+            return reader.Mistakes();
+        }
+    }
+
     std::vector<Document> documents;
     for (const DataFile& file : files) {
         const std::string& name = sources.Paths.emplace_back(file.Path);
@@ -98,13 +110,6 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
                 asset.SetPath(fs::path(path).replace_extension().generic_string());
                 reader.AddImported(asset.Path(), asset, {&name, 1});
             });
-        }
-    }
-    std::size_t bytes = 0;
-    for (const Document& document : documents) {
-        if ((bytes += SizeOf(document, folder)) > MostDataFileBytes) {
-            reader.Try({document.Path, 1}, [&] { throw DataError({document.Path, 1}, FilesPastTheirBound()); });
-            return reader.Mistakes();
         }
     }
     // What is read and what is made spend from one budget.
