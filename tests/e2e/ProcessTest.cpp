@@ -30,6 +30,58 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// A PNG file of a black-and-white picture, all black, of that many pixels square: a few hundred kilobytes that
+/// decode to four bytes a pixel. Its pixels are one run of zeros, which deflate writes as copies of 258 bytes.
+std::string VastPng(std::uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto number = [](std::string& out, std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>(value >> shift & 0xff);
+    };
+    const auto chunk = [&](std::string_view type, const std::string& body) {
+        number(png, static_cast<std::uint32_t>(body.size()));
+        const std::string typed = std::string(type) + body;
+        std::uint32_t crc = 0xffffffff;
+        for (const char c : typed) {
+            crc ^= static_cast<std::uint8_t>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+        }
+        png += typed;
+        number(png, ~crc);
+    };
+    std::string header;
+    number(header, side);
+    number(header, side);
+    chunk("IHDR", header + std::string("\x01\0\0\0\0", 5)); // one bit a pixel, grey
+
+    // A block of the fixed codes: one literal zero, then copies of the 258 bytes before, then literal zeros.
+    const std::uint64_t zeros = std::uint64_t(side) * (1 + (side + 7) / 8);
+    std::string deflated("\x78\x01", 2);
+    std::uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t code, int length) { // a Huffman code, its first bit first
+        for (int i = length - 1; i >= 0; --i) {
+            bits |= (code >> i & 1) << count;
+            if (++count == 8)
+                deflated += static_cast<char>(bits), bits = 0, count = 0;
+        }
+    };
+    put(1, 1), put(0b10, 2); // the last block, of fixed codes (its type is written low bit first)
+    put(0x30, 8);
+    for (std::uint64_t copies = (zeros - 1) / 258; copies > 0; --copies)
+        put(0xc5, 8), put(0, 5); // length 258, distance 1
+    for (std::uint64_t left = (zeros - 1) % 258; left > 0; --left)
+        put(0x30, 8);
+    put(0, 7); // the end of the block
+    if (count > 0)
+        deflated += static_cast<char>(bits);
+    number(deflated, static_cast<std::uint32_t>(zeros % 65521) << 16 | 1); // the checksum of as many zeros
+    chunk("IDAT", deflated);
+    chunk("IEND", "");
+    return png;
+}
+
 bool Eventually(const std::function<bool()>& condition) {
     for (const auto deadline = std::chrono::steady_clock::now() + 120s; !condition(); std::this_thread::sleep_for(5ms))
         if (std::chrono::steady_clock::now() > deadline)
@@ -217,6 +269,9 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
          "theme.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
         {"theme.yaml", "$ink:", numbers(3000000, "$ink:"),
          "theme.yaml:2: the data read by here comes to more than 256 MB, which is all that one load may take"},
+        // A picture counts as the data's own files do, and is measured before it is decoded: this one is 200 kB, and
+        // 16000 pixels square.
+        {"icons/vast.png", "", VastPng(16000), "icons/vast.png:1: The picture has no size, or is too large"},
         // A picture counts as the data's own files do.
         {"help/art/upgrades.svg", "<svg", "<!--" + std::string(20 << 20, 'x') + "--><svg",
          "help/art/upgrades.svg:1: the data files come to more than 8 MB with this one, which is all that one load "

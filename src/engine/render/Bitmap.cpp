@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 namespace Engine {
 
@@ -52,6 +54,20 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width) {
 Bitmap Bitmap::FromPng(std::string_view png) {
     const Stream stream = Read(png);
     return FromDecoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+}
+
+Vec2Int Bitmap::SizeOfPng(std::string_view png) {
+    // The signature, then the first chunk, which must be the header: its length, "IHDR", the width and the height.
+    constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (png.size() < 24 || !png.starts_with(Start))
+        throw FormatError("The image cannot be read: it has no PNG header");
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<std::uint8_t>(png[i]);
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    return {number(16), number(20)};
 }
 
 std::string Bitmap::EncodePng() const {

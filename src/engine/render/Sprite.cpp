@@ -40,7 +40,8 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
 Sprite::Sprite(std::string file) : _file(std::move(file)), _isDrawing(!_file.starts_with("\x89PNG")) {
     if (_isDrawing)
         ReadSvgRoot();
-    else
+    // Its header is read first, so that a small file cannot ask for a vast picture.
+    else if (const Vec2Int given = Bitmap::SizeOfPng(_file); std::max(given.x, given.y) <= Atlas::LargestSide)
         _size = Bitmap::FromPng(_file).Size;
     if (!(_size.x >= 1 && _size.y >= 1 && std::max(_size.x, _size.y) <= (_isDrawing ? 8192 : Atlas::LargestSide)))
         throw FormatError("The picture has no size, or is too large");
