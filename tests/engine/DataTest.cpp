@@ -179,6 +179,13 @@ TEST_F(DataTest, WhatIsReadSpendsFromTheBudgetOfTheWholeLoad) {
             files.push_back({Format("{}/{}.yaml", folder, i), Format("$a{}: [{}1]", i, ones(1100, "1,"))});
         return files;
     };
+    // As many files as a load may read, and `more` more, each holding a comment.
+    const auto many = [](const char* folder, std::size_t more) {
+        List<DataFile> files;
+        for (std::size_t i = 1; i <= MostDataFiles + more; ++i)
+            files.push_back({Format("{}/{:05}.yaml", folder, i), "# nothing"});
+        return files;
+    };
     // Three files of comments, as long as files may be together, and `more` bytes more.
     const auto comments = [](const char* folder, std::size_t more) {
         List<DataFile> files;
@@ -203,6 +210,10 @@ TEST_F(DataTest, WhatIsReadSpendsFromTheBudgetOfTheWholeLoad) {
         {"files longer than they may be together, with nothing in them", comments("c", 1),
          "c/3.yaml:1: the data files come to more than 8 MB with this one, which is all that one load may read"},
         {"files exactly as long as they may be", comments("f", 0), ""},
+        // Each file costs a little to open and to keep, however short.
+        {"one file more than a load may read", many("g", 1),
+         "g/04097.yaml:1: this is one data file more than the 4096 that one load may read"},
+        {"as many files as it may", many("h", 0), ""},
         // Each of eight files read at once holds a little more than an eighth of the budget.
         {"files that pass the bound only together", eighths("d", 8),
          ".yaml:1: the data read by here comes to more than"},

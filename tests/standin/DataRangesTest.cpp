@@ -306,15 +306,4 @@ TEST(StandinData, WhatRecordsNameIsLookedUpInTimeInProportionToThem) {
     EXPECT_GT(Growth([](int records) { return WorkOfPower(records, 1.6); }, 1000, 8000), 20);
 }
 
-// A meta too large for a hello is told at the entry that holds the most of it, however far past the bound it is.
-TEST(StandinData, AMetaTooLargeForAHelloIsToldAtItsLargestEntry) {
-    for (const auto& [records, size] : {std::pair{2000, "[0-9]+"}, {12000, "more than 2097152"}}) {
-        const ManyRewards data(records);
-        EXPECT_THAT(StockData::MistakeIn(data.All),
-                    testing::MatchesRegex(Format("standin/rewards.yml:[0-9]+: the meta takes {} bytes, more than a "
-                                                 "hello holds \\(261888\\); this entry is the largest part of it",
-                                                 size)));
-    }
-}
-
 } // namespace

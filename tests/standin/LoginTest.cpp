@@ -3,6 +3,7 @@
 #include "engine/os/Folders.h"
 #include "standin/ServerTest.h"
 
+#include <fstream>
 #include <sys/stat.h>
 
 using namespace Protocol;
@@ -241,6 +242,26 @@ TEST(StandinData, MistakesAreReported) {
     Engine::Files::WriteAtomically(data.Path() / "standin/profile.yml", profile);
     EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
                 testing::ThrowsMessage<Exception>(HasSubstr("standin/profile.yml:2: the meta takes ")));
+    // However far past all the room that the check gives it.
+    profile.replace(0, profile.find('\n', profile.find("version:")), "\nversion: " + std::string(3000000, 'v'));
+    Engine::Files::WriteAtomically(data.Path() / "standin/profile.yml", profile);
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(HasSubstr(
+                    "standin/profile.yml:2: the meta takes more than 2097152 bytes, more than a hello holds")));
+
+    // The files are counted too, however short each is: one more than a load may read is refused at it.
+    fs::remove_all(data.Path() / "standin");
+    fs::copy(Engine::DefaultDataDir() / "standin", data.Path() / "standin");
+    const auto stock = static_cast<std::size_t>(std::ranges::distance(fs::directory_iterator(data.Path() / "standin")));
+    for (std::size_t i = 1; i <= MostDataFiles + 1 - stock; ++i)
+        std::ofstream(data.Path() / "standin" / Format("zz{:05}.yml", i)) << "# nothing\n";
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(
+                    HasSubstr(Format("standin/zz{:05}.yml:1: this is one data file more than the 4096 that one load "
+                                     "may read",
+                                     MostDataFiles + 1 - stock))));
+    fs::remove(data.Path() / "standin" / Format("zz{:05}.yml", MostDataFiles + 1 - stock));
+    EXPECT_NO_THROW(Standin::Server::CheckData(data.Path()));
 }
 
 } // namespace

@@ -85,15 +85,18 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
     auto& sources = PerRun<Sources>();
     ObjectReader reader(types, folder, thorough);
 
-    // Every file that is read, the pictures and shaders too, counts towards the bound before any is read.
-    std::size_t bytes = 0;
+    // Every file that is read, the pictures and shaders too, counts towards the bounds before any is read.
+    std::size_t bytes = 0, count = 0;
     for (const DataFile& file : files) {
         const fs::path path = file.Path;
         if (path.extension() != ".yaml" && !types.FindImporter(path.extension()))
             continue;
-        if ((bytes += SizeOf(file, folder)) > MostDataFileBytes) {
+        const bool isPastCount = ++count > MostDataFiles;
+        if (isPastCount || (bytes += SizeOf(file, folder)) > MostDataFileBytes) {
             const std::string& name = sources.Paths.emplace_back(file.Path);
-            reader.Try({&name, 1}, [&] { throw DataError({&name, 1}, FilesPastTheirBound()); });
+            reader.Try({&name, 1}, [&] {
+                throw DataError({&name, 1}, isPastCount ? FilesPastTheirCount() : FilesPastTheirBound());
+            });
             return reader.Mistakes();
         }
     }

@@ -67,6 +67,10 @@ std::string FilesPastTheirBound() {
                   MostDataFileBytes >> 20);
 }
 
+std::string FilesPastTheirCount() {
+    return Format("this is one data file more than the {} that one load may read", MostDataFiles);
+}
+
 DataSize MeasureData(const DataNode& node) {
     DataSize size;
     std::vector<std::pair<const DataNode*, int>> open{{&node, 1}};

@@ -70,6 +70,12 @@ inline constexpr std::size_t MostDataFileBytes = std::size_t(8) << 20;
 /// The mistake of a file that takes the files read so far past `MostDataFileBytes`.
 std::string FilesPastTheirBound();
 
+/// How many files one load may read: each costs a little to open and to keep, however short it is.
+inline constexpr std::size_t MostDataFiles = 4096;
+
+/// The mistake of the file that comes after the first `MostDataFiles`.
+std::string FilesPastTheirCount();
+
 /// Parses one YAML document. `file` must outlive the result. Each value read spends from `budget` as `MeasureData`
 /// counts it, and a value past its bound is refused as it comes, with a `DataBoundError` in the one file that passed
 /// it. Safe on any thread, and several may share one budget.

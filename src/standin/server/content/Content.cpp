@@ -20,11 +20,13 @@ namespace {
 DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names, CopyBudget& budget) {
     DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
     std::unordered_map<std::string, DataLocation> given;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, count = 0;
     for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (path.extension() != ".yml")
             continue;
         const std::string& name = names.emplace_back(folder.filename() / path.filename());
+        if (++count > MostDataFiles)
+            throw DataError({&name, 1}, FilesPastTheirCount());
         std::error_code error;
         if (const std::size_t size = fs::file_size(path, error); !error && (bytes += size) > MostDataFileBytes)
             throw DataError({&name, 1}, FilesPastTheirBound());
