@@ -1,6 +1,7 @@
 #include "protocol/messages/Collection.h"
 #include "battle/units/UnitAnimation.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/Localization.h"
 #include "network/Connection.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Match.h"
@@ -111,6 +112,7 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
     OpenTab("cards");
     Open("Patches");
     EXPECT_EQ(Title(), "Patches");
+    EXPECT_FALSE(IsVisible("abilities/spell/area")) << "a spell that he casts on himself has no area to name";
     Advance(0.8);
     Screenshot("details");
 
@@ -126,6 +128,7 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
 
     Tap("card-details/previous");
     EXPECT_EQ(Title(), "Bud");
+    EXPECT_EQ(TextOf("abilities/spell/area"), "1x1 | Area") << "the size of the spell's area comes with its caption";
     EXPECT_GT(Turntable().Forward().z, 0.99f);
     EXPECT_EQ(Turntable().ChildCount(), 1);
     EXPECT_FALSE(IsVisible("abilities/passive"));
@@ -142,8 +145,11 @@ TEST_F(CollectionTest, DetailsStepThroughTheCardsAndSpinTheUnit) {
     EXPECT_FALSE(IsVisible("locked-note"));
     EXPECT_FALSE(IsVisible("figures/unknown"));
     EXPECT_FALSE(IsVisible("copies"));
+    Engine::Localization::SelectLocale("ru");
     Advance(0.8);
+    EXPECT_EQ(TextOf("abilities/spell/area"), "1x3 | Область");
     Screenshot("details-leader");
+    Engine::Localization::SelectLocale("en");
 
     Tap("card-details/previous");
     EXPECT_EQ(Title(), "Sunny");

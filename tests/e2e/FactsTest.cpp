@@ -3,11 +3,14 @@
 #include "engine/text/Localization.h"
 #include "protocol/messages/Challenges.h"
 #include "protocol/messages/Cheats.h"
+#include "protocol/messages/MatchActions.h"
+#include "protocol/messages/Matchmaking.h"
 #include "protocol/messages/Profile.h"
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Teams.h"
 #include "standin/server/Profile.h"
 #include "standin/server/content/Content.h"
+#include "standin/server/features/Matches.h"
 #include "standin/server/match/Battle.h"
 #include "support/SessionTest.h"
 
@@ -229,6 +232,49 @@ public:
         return once > before && Gold() == once;
     }
 
+    /// A new player gives up a ranked match with seeds to spend: nothing is paid, and neither the crowns nor the
+    /// rating, both at 0, fall below it.
+    bool ASurrenderPaysNothingAndTakesNothingBelowZero() {
+        const Standin::Profile& profile = Server().Player().Profile();
+        if (profile.crowns != 0 || profile.pvp_rating != 0 || Seeds() == 0)
+            return false;
+        const int wealth = Wealth();
+        Send(C2SStartMatchmaking{.queue_type = QueueType::RANKED_PVP});
+        const auto& matches = Server().Player().Get<Standin::Matches>();
+        WaitUntil([&] { return matches.Current() && matches.Current()->Phase() == Standin::MatchPhase::Build; }, 30);
+        Send(C2SGameSurrender{});
+        WaitUntil([&] { return !matches.Current(); }, 5);
+        Advance(2);
+        return Wealth() == wealth && profile.crowns == 0 && profile.pvp_rating == 0;
+    }
+
+    /// What the league's welcome gift holds.
+    const RewardContent& WelcomeOf(LeagueMetaId league) const {
+        return Reward(*FindBy(Data.Meta.leagues, &LeagueMeta::id, league)->join_reward_id);
+    }
+
+    /// Whether the league's gift is that much gold and one title, or one banner, and nothing else.
+    bool GivesGoldAndLook(LeagueMetaId league, int gold, bool title) const {
+        const RewardContent& gift = WelcomeOf(league);
+        const auto count = [](const auto& list) { return list ? list->Count() : 0; };
+        return gift.gold == gold && count(gift.titles) == (title ? 1 : 0) && count(gift.banners) == (title ? 0 : 1) &&
+               count(gift.lootboxes) == 0 && count(gift.units) == 0 && count(gift.avatars) == 0 && gift.seeds == 0;
+    }
+
+    /// Crowns that reach the next league's stop bring the league, and its gift with it, and only that.
+    bool TheNextLeagueGivesItsGift() {
+        const Standin::Profile& profile = Server().Player().Profile();
+        const auto next = std::ranges::find_if(*Data.Meta.trophy_road_items, [&](const Ref<TrophyRoadItemMeta>& stop) {
+            return stop->type == TrophyRoadItemType::LEAGUE_PROMOTION && stop->required > profile.crowns;
+        });
+        if (next == Data.Meta.trophy_road_items->end())
+            return false;
+        const int gold = Gold();
+        AddCrowns((*next)->required - profile.crowns);
+        return !(*next)->reward && profile.league == (*next)->league &&
+               Gold() == gold + WelcomeOf(*(*next)->league).gold;
+    }
+
     const Standin::Content Data{Engine::DefaultDataDir() / "standin"};
 };
 
@@ -238,6 +284,8 @@ struct Fact {
     /// bring a new proof.
     const char* Says;
     std::function<bool(FactsTest&)> Holds;
+    /// The words of the Russian text, where the English one's claim is new.
+    const char* InRussian = nullptr;
 };
 
 /// A text as the player reads it, without its markup.
@@ -479,7 +527,7 @@ const Fact Facts[] = {
                 settings.seeds_restore_cooldown_seconds == 600 && settings.max_restored_seeds == 5;
      }},
     {"Help/crowns-text",
-     R"(30 crowns.*costs 10.*Practice risks nothing, and a win there pays 30 gold.*rating.*ranked matches alone: 15 up.*10 down)",
+     R"(30 crowns.*costs 10.*Practice risks nothing, and a win there pays 30 gold.*rating.*ranked matches alone: 15 up.*10 down.*Neither.*below 0)",
      [](FactsTest& t) {
          const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
          const GameModeMeta& practice = t.Mode(GameMode::BOT_PRACTICE);
@@ -495,14 +543,18 @@ const Fact Facts[] = {
                 practice.win_reward->league_points_delta == 0 && practice.lose_reward->league_points_delta == 0 &&
                 FactsTest::Pays(t.Reward(*practice.win_reward->reward_id), 30, {}) &&
                 ranked.win_reward->pvp_rating_delta == 15 && ranked.lose_reward->pvp_rating_delta == -10 &&
-                othersKeepTheRating;
-     }},
-    {"Battle/surrender-warning", R"(count as lost)",
+                othersKeepTheRating && t.ASurrenderPaysNothingAndTakesNothingBelowZero();
+     },
+     "минус 10 за поражение.*ниже 0"},
+    // A defeat pays gold and grows a melon; giving up pays neither.
+    {"Battle/surrender-warning", R"(count as lost.*no reward)",
      [](FactsTest& t) {
          const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
          return ranked.surrender_reward->league_points_delta == ranked.lose_reward->league_points_delta &&
-                ranked.surrender_reward->pvp_rating_delta == ranked.lose_reward->pvp_rating_delta;
-     }},
+                ranked.surrender_reward->pvp_rating_delta == ranked.lose_reward->pvp_rating_delta &&
+                t.Reward(*ranked.lose_reward->reward_id).gold > 0 && t.ASurrenderPaysNothingAndTakesNothingBelowZero();
+     },
+     "проигран.*без награды"},
     {"Tutorial/won", R"(first victory.*crowns, gold and melons)",
      [](FactsTest& t) {
          const GameModeMeta& ranked = t.Mode(GameMode::RANKED_PVP);
@@ -678,6 +730,29 @@ const Fact Facts[] = {
                 std::ranges::all_of(*t.Mode(GameMode::RANKED_PVP).rounds, quick) &&
                 std::ranges::none_of(*t.Mode(GameMode::TUTORIAL).rounds, quick);
      }},
+    // What each league gives the player who reaches it, as its stop on the road and its announcement tell it; last, as
+    // it moves the player along the road.
+    {"Road/bronze-stop", R"(Bronze League.*\+100 gold)",
+     [](FactsTest& t) { return FactsTest::Pays(t.WelcomeOf(LeagueMetaId::BRONZE), 100, {}); },
+     "Бронзовая лига.*\\+100 золота"},
+    {"Road/silver-stop", R"(Silver League.*\+250 gold, a title)",
+     [](FactsTest& t) { return t.GivesGoldAndLook(LeagueMetaId::SILVER, 250, true); },
+     "Серебряная лига.*\\+250 золота, титул"},
+    {"Road/gold-stop", R"(Gold League.*\+500 gold, a title)",
+     [](FactsTest& t) { return t.GivesGoldAndLook(LeagueMetaId::GOLD, 500, true); },
+     "Золотая лига.*\\+500 золота, титул"},
+    {"Road/global-stop", R"(World League.*\+1,000 gold, a banner)",
+     [](FactsTest& t) { return t.GivesGoldAndLook(LeagueMetaId::GLOBAL, 1000, false); },
+     "Мировая лига.*\\+1000 золота, фон"},
+    {"Road/promoted-gift", R"(gift that just came is from the league)",
+     [](FactsTest& t) {
+         return std::ranges::all_of(*t.Data.Meta.leagues,
+                                    [&](const Ref<LeagueMeta>& league) {
+                                        return league->join_reward_id && t.WelcomeOf(league->id).gold > 0;
+                                    }) &&
+                t.TheNextLeagueGivesItsGift();
+     },
+     "Подарок.*от лиги"},
 };
 
 /// Texts that a number or a unit's name marks, but that state no rule of the game, each with the reason.
@@ -723,7 +798,7 @@ bool NeedsAProof(const std::string& key, const std::string& text, const List<std
 TEST_F(FactsTest, EveryTextThatStatesAFactIsProvedByTheGame) {
     StartAtMenu();
     Engine::Localization::SelectLocale("en");
-    for (const auto& [key, says, holds] : Facts) {
+    for (const auto& [key, says, holds, inRussian] : Facts) {
         const std::string_view path = key;
         const size_t slash = path.find('/');
         const std::string text = Plain(
@@ -731,6 +806,16 @@ TEST_F(FactsTest, EveryTextThatStatesAFactIsProvedByTheGame) {
         EXPECT_TRUE(std::regex_search(text, std::regex(says, std::regex::icase)))
             << key << " now says \"" << text << "\": is its proof still the one for it?";
         EXPECT_TRUE(holds(*this)) << key << ": \"" << text << "\" no longer holds";
+    }
+    Engine::Localization::SelectLocale("ru");
+    for (const auto& [key, says, holds, inRussian] : Facts) {
+        if (!inRussian)
+            continue;
+        const std::string_view path = key;
+        const size_t slash = path.find('/');
+        const std::string text = Plain(
+            Engine::StringTable::Find(std::string(path.substr(0, slash)))->Text(std::string(path.substr(slash + 1))));
+        EXPECT_TRUE(std::regex_search(text, std::regex(inRussian))) << key << " now says \"" << text << "\" in Russian";
     }
 }
 
@@ -777,7 +862,7 @@ TEST_F(FactsTest, NoTextStatesAFactWithoutItsProof) {
             names.push_back(units->Text(key));
 
     std::set<std::string> proved;
-    for (const auto& [key, says, holds] : Facts)
+    for (const auto& [key, says, holds, inRussian] : Facts)
         proved.insert(key);
     for (const auto& [key, reason] : NotFacts)
         proved.insert(key);

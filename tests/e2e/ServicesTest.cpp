@@ -121,6 +121,15 @@ TEST_F(ServicesTest, ThePrivacyQuestionAskedAgainShowsTheStandingAnswer) {
         Tap("settings/privacy");
         Shoot(Format("consent-again-{}x{}-{}", size.x, size.y, locale));
         EXPECT_TRUE(IsVisible(Format("consent-form/{}/chosen", answer))) << locale;
+        const auto rectOf = [&](const char* button, const char* part) {
+            return Find<Engine::RectTransform>(Format("consent-form/{}{}", button, part))->WorldRect();
+        };
+        const Rect tick = rectOf(answer, "/chosen");
+        const Rect own = rectOf(answer, "");
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(tick.Min, own.Min)) &&
+                    glm::all(glm::lessThanEqual(tick.Max(), own.Max())))
+            << locale << ": the tick lies wholly on the answer that stands";
+        EXPECT_FALSE(tick.Overlaps(rectOf(other, ""))) << locale << ": the tick keeps off the other answer";
         EXPECT_THAT(UnreadableTexts(), testing::IsEmpty()) << "the tick leaves the answers legible";
         EXPECT_FALSE(IsVisible(Format("consent-form/{}/chosen", other))) << locale;
         Tap(Format("consent-form/{}", other));

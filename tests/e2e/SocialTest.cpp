@@ -1,5 +1,6 @@
 #include "engine/os/Platform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Teams.h"
 #include "standin/server/features/Matches.h"
@@ -85,6 +86,18 @@ TEST_F(SocialTest, TheLeaderboardOpensProfilesAndOffersGatheringAndDuels) {
     EXPECT_EQ(Earn("entry[7]/gather"), 25);
     WaitFor("entry[7]/resting");
     Screenshot("league-gathered");
+
+    // A player taps the words that say to tap, which lie over the tab bar, twice: both taps are the reward's, and the
+    // league stays.
+    ScrollTo("entry[8]");
+    Tap("entry[8]/gather");
+    WaitFor("reward-page/go-on");
+    const Vec2 words = Find<Engine::RectTransform>("reward-page/go-on")->WorldRect().Center();
+    Tap(words);
+    Advance(0.25);
+    Tap(words);
+    Advance(1);
+    EXPECT_EQ(TopScreen(), "LeagueScreen") << "the reward closes back where it was won";
 
     ScrollTo("entry[1]");
     Tap("entry[1]/duel");

@@ -16,6 +16,22 @@ bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\t';
 }
 
+/// Figures, with a sign before them or the marks that group them and part their fractions or hours between, as in
+/// "+1,000", "2.5" or "9:00".
+bool IsNumber(std::span<const TextLayout::Character> word) {
+    const auto isDigit = [](char32_t code) { return code >= U'0' && code <= U'9'; };
+    if (!std::ranges::any_of(word, isDigit, &TextLayout::Character::Code))
+        return false;
+    for (size_t at = 0; at < word.size(); ++at) {
+        const char32_t code = word[at].Code;
+        const bool sign = at == 0 && (code == U'+' || code == U'-' || code == U'\u2212');
+        const bool between = at > 0 && at + 1 < word.size() && (code == U',' || code == U'.' || code == U':');
+        if (!isDigit(code) && !sign && !between)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TextLayout::Shape(Font& font, std::span<const StyledCharacter> text, float lineSpacing) {
@@ -43,13 +59,15 @@ bool TextLayout::Break(float width) {
     bool wordsAreWhole = true;
     size_t begin = 0;
     size_t wordBegin = 0;
+    // Where the run of characters since the last space began.
+    size_t runBegin = 0;
     float used = 0;
     float wordWidth = 0;
     for (size_t at = 0; at < _characters.size(); ++at) {
         const Character& character = _characters[at];
         if (character.Code == U'\n') {
             AddLine(begin, at, false);
-            begin = wordBegin = at + 1;
+            begin = wordBegin = runBegin = at + 1;
             used = wordWidth = 0;
             continue;
         }
@@ -65,11 +83,16 @@ bool TextLayout::Break(float width) {
         }
         used += character.Advance;
         wordWidth += character.Advance;
-        // A zero-width space marks where a long word, such as a path, may break.
-        if (IsSpace(character.Code) || character.Code == U'\u200B' || (character.Code == U'-' && at > wordBegin)) {
+        // A zero-width space marks where a long word, such as a path, may break. A number keeps to the line of the
+        // word after it, as in "5 tokens".
+        const bool space = IsSpace(character.Code);
+        const bool afterNumber = space && IsNumber(std::span(_characters).subspan(runBegin, at - runBegin));
+        if ((space && !afterNumber) || character.Code == U'\u200B' || (character.Code == U'-' && at > wordBegin)) {
             wordBegin = at + 1;
             wordWidth = 0;
         }
+        if (space || character.Code == U'\u200B' || character.Code == U'-')
+            runBegin = at + 1;
     }
     if (!_characters.empty())
         AddLine(begin, _characters.size(), false);

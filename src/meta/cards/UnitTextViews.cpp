@@ -101,8 +101,12 @@ void UIUnitSuperInfoView::Setup(const Ref<UnitModel>& unit) {
     Set(Icon, look.SkillIcon);
     Set(Description, look.SpellDescription);
     Set(EnergyLabel, unit->FeedAmount());
-    if (AoELabel)
-        AoELabel->SetText(SpellTargetTypeToString(unit->SpellTargetType()));
+    if (AoELabel) {
+        const std::string area = SpellTargetTypeToString(unit->SpellTargetType());
+        AoELabel->SetText(area);
+        // What the label holds, such as its caption, has nothing to tell of a spell without an area.
+        AoELabel->GetGameObject().SetActive(!area.empty());
+    }
 
     const auto showFigure = [](const Handle<GameObject>& container, const Handle<Engine::Label>& label,
                                const std::string& figure) {

@@ -80,6 +80,28 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndSplitsOnlyWhatCannotFit) {
     EXPECT_THAT(Lines(), ElementsAre("o/\u200B", "ooo/\u200B", "o"));
 }
 
+// A number and the word after it, as in "5 tokens" or "+1,000 gold", share a line; other words break as before.
+TEST_F(TextLayoutTest, ANumberStaysOnTheLineOfItsWord) {
+    const struct {
+        const char* Text;
+        const char* Fits;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"приносит команде 5 жетонов", "приносит команде 5", {"приносит команде", "5 жетонов"}},
+        {"pays +1,000 gold", "pays +1,000", {"pays", "+1,000 gold"}},
+        {"won 3 of 5", "won 3 of", {"won 3 of", "5"}},
+        {"won 3 of 5", "won 3", {"won", "3 of 5"}},
+        {"from 150", "from", {"from", "150"}},
+        {"day 5x5 now", "day 5x5", {"day 5x5", "now"}},
+    };
+    for (const auto& [text, fits, lines] : cases) {
+        const float width = WidthOf(fits);
+        Layout.Shape(Typeface, Parse(text));
+        EXPECT_TRUE(Layout.Break(width)) << text;
+        EXPECT_EQ(Lines(), lines) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, WhatOverflowsEndsInAnEllipsis) {
     const Vec2 box(WidthOf("one two…"), Font::LineHeight);
     Layout.Shape(Typeface, Parse("one two three"));
