@@ -32,8 +32,8 @@ void Echo(const LogEntry& entry) {
 }
 
 void Write(LogLevel level, std::string message, const Trackable* context) {
-    // Whatever a line quotes, the terminal and the listeners get valid text that keeps to its own lines.
-    const LogEntry entry{level, Printable(message, "\n\t"), Printable(context ? context->ToString() : "", "\n\t")};
+    // Listeners keep the message as written, only valid; `Echo` makes what reaches a terminal printable.
+    const LogEntry entry{level, RepairUtf8(message), RepairUtf8(context ? context->ToString() : "")};
     Echo(entry);
     if (std::this_thread::get_id() == mainThread)
         return Written().Raise(entry);

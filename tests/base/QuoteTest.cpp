@@ -49,19 +49,33 @@ TEST(Quote, ShowsAShortValidAndPrintablePiece) {
     }
 }
 
-// The log's last guard is the same: whatever a message holds unquoted, a line stays valid and in its own order, and
-// only its own line breaks and tabs remain.
-TEST(Log, KeepsEachLineValidAndPrintable) {
+// A listener of the log, such as the debugger's view, keeps each message as it was written, only with malformed UTF-8
+// repaired. What the terminal prints of it stays valid and in its own order, with only its own line breaks and tabs.
+TEST(Log, ListenersGetTheMessageAsWrittenAndTheTerminalAPrintableLine) {
     struct Listener : Trackable {
         std::vector<LogEntry> Seen;
     } listener;
     Log::Written().Subscribe({&listener, [&](const LogEntry& entry) { listener.Seen.push_back(entry); }});
-    testing::internal::CaptureStderr();
-    Log::Warning("a\u202Eb\x1b[2J\r\n\tc\xff\u200B");
-    const std::string echoed = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(listener.Seen.size(), 1u);
-    EXPECT_EQ(listener.Seen[0].Message, "a?b?[2J?\n\tc\uFFFD?");
-    EXPECT_EQ(echoed, "Warning: a?b?[2J?\n\tc\uFFFD?\n");
+    const struct {
+        std::string Written;
+        std::string Kept;
+        std::string Printed;
+    } cases[] = {
+        {"a\u202Eb\x1b[2J\r\n\tc\xff\u200B", "a\u202Eb\x1b[2J\r\n\tc\uFFFD\u200B", "a?b?[2J?\n\tc\uFFFD?"},
+        {"line\rover", "line\rover", "line?over"},
+        {"zero\u200Bwidth, soft\u00ADhyphen", "zero\u200Bwidth, soft\u00ADhyphen", "zero?width, soft?hyphen"},
+        {"\U0001F468\u200D\U0001F469", "\U0001F468\u200D\U0001F469", "\U0001F468?\U0001F469"},
+        {"cut \xe2\x80", "cut \uFFFD", "cut \uFFFD"},
+    };
+    for (const auto& [written, kept, printed] : cases) {
+        listener.Seen.clear();
+        testing::internal::CaptureStderr();
+        Log::Warning("{}", written);
+        const std::string echoed = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(listener.Seen.size(), 1u);
+        EXPECT_EQ(listener.Seen[0].Message, kept) << written;
+        EXPECT_EQ(echoed, "Warning: " + printed + "\n") << written;
+    }
 }
 
 } // namespace

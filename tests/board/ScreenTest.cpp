@@ -1,5 +1,6 @@
 #include "engine/os/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -96,6 +97,36 @@ test-scene:
     EXPECT_EQ(TextOf("field"), "Bob");
     Tap("switch");
     EXPECT_EQ(Engine::Preferences::GetInt("Test"), 1);
+}
+
+// What the game puts in a field stays as it is, and is what the field sends: a melon that no face of the font draws, a
+// joiner and a length past the field's greatest. Only what the player types is filtered.
+TEST_F(ScreenTest, AFieldKeepsAndSendsTheTextThatItIsGiven) {
+    const std::string given = "Ab🍉👨‍👩 and more than ten";
+    StartScene(Kit + Format(R"(
+given: {{ type: StringReceiverNode, From: {{ type: StringConstantNode, Value: "{}" }} }}
+typed: {{ type: StringSenderNode, Value: sent }}
+sent: {{ type: StringReceiverNode }}
+
+test-scene:
+  use: screen
+  children:
+    field:
+      use: $bar
+      TextInput: {{ Label: ^text, MaxLength: 10 }}
+      TextInputController: {{ Receiver: given, Sender: typed }}
+      children: {{ text: {{ Label: {{ Plain: true }} }} }}
+    sent: {{ use: $caption, TextController: {{ Receiver: sent }} }}
+)",
+                            given));
+    EXPECT_EQ(Find<Engine::TextInput>("field")->Text(), given);
+    EXPECT_EQ(TextOf("sent"), given);
+
+    Tap("field");
+    HitKey(Engine::Key::A, true);
+    Type("C🍉d");
+    EXPECT_EQ(Find<Engine::TextInput>("field")->Text(), "Cd");
+    EXPECT_EQ(TextOf("sent"), "Cd");
 }
 
 } // namespace

@@ -160,6 +160,7 @@ const List<FitTest::Case>& FitTest::Cases() {
             all.push_back({link, [link](FitTest& test) { test.Link(link); }, screen});
         all.push_back({"bars", [](FitTest&) {}, "TopBarScreen"});
         all.push_back({"tabs", [](FitTest&) {}, "TabBarScreen"});
+        all.push_back({"coins", [](FitTest&) {}, "CoinFlightScreen"});
         all.push_back({"rename",
                        [](FitTest& test) {
                            test.Tap("top-bar/settings");

@@ -151,6 +151,14 @@ TEST_F(MenuTest, AGainFliesToTheCounterAndALossShowsAtOnce) {
     Advance(3);
     EXPECT_EQ(Gold(), "350");
     EXPECT_FALSE(IsVisible("canvas/coin"));
+
+    // The coins fly on a screen of their own, whose row repeats the bar's to land them on its gold icon.
+    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(480, 1120), Vec2Int(720, 960), Vec2Int(1280, 960)}) {
+        Resize(size);
+        const Rect icon = Find<Engine::RectTransform>("top-bar/gold/icon")->WorldRect();
+        const Rect spot = Find<Engine::RectTransform>("coin-flight/gold/icon")->WorldRect();
+        EXPECT_LT(glm::distance(spot.Center(), icon.Center()), 1) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(MenuTest, SeedsCountDownUntilTheStockIsFull) {

@@ -208,7 +208,8 @@ protected:
         }
     }
 
-    /// No screen passes a press to one that it covers. The guide and the notices let the pointer through on purpose.
+    /// No screen passes a press to one that it covers. The guide, the notices and the coins that fly to the top bar let
+    /// the pointer through on purpose.
     void CheckReachesWhatIsSeen(Vec2 point) {
         const Handle<GameObject> hit = Engine::Pointers::Raycast(point);
         const auto screens = Scene::FindComponent<ScreenManagement::UIScreenPresenter>();
@@ -225,7 +226,8 @@ protected:
             const Handle<GameObject> screen(screens->GetTransform().GetChild(i).GetGameObject());
             if (screen == taker)
                 return;
-            if (!screen->IsActiveInHierarchy() || screen->Name() == "tutorial-overlay" || screen->Name() == "toast")
+            if (!screen->IsActiveInHierarchy() || screen->Name() == "tutorial-overlay" || screen->Name() == "toast" ||
+                screen->Name() == "coin-flight")
                 continue;
             for (const auto& graphic : screen->GetComponentsInChildren<Engine::Graphic>())
                 if (graphic->IsActiveAndEnabled() && Shown(*graphic) &&

@@ -185,6 +185,26 @@ TEST_F(ProfileTest, EveryTextFieldTakesOnlyWhatTheFontDraws) {
     Screenshot("name-with-a-melon");
 }
 
+// A name that the server holds with a character that no face draws stays whole in the rename form, and saving the form
+// unchanged keeps it.
+TEST_F(ProfileTest, TheRenameFormKeepsANameThatTheFontCannotDraw) {
+    StartAtMenu();
+    const std::string name = "Wren\U0001F349";
+    Server().Player().Profile().name = name;
+    Receive(Protocol::S2CNameUpdated{.name = name});
+    WaitFor(Target::Text(name, "top-bar"));
+    Tap("top-bar/settings");
+    Tap("settings/rename");
+    Advance(0.5);
+    Screenshot("rename-a-name-with-a-melon");
+    EXPECT_EQ(Find<Engine::TextInput>("popup/field")->Text(), name);
+
+    Server().Player().Profile().name = "Someone";
+    Tap("popup/submit");
+    WaitUntilGone("popup/field");
+    EXPECT_EQ(Server().Player().Profile().name, name);
+}
+
 TEST_F(ProfileTest, ShowsSomebodyElseUntilItIsLeft) {
     using enum SlotMetaId;
     Options.Settings.Locale = "ru";

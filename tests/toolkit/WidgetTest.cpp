@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/dynamics/UIDynoMoveToTarget.h"
 #include "support/GameTest.h"
 #include "toolkit/pointer/PressTriggers.h"
 #include "toolkit/scrolling/ScrollTriggers.h"
@@ -13,6 +14,7 @@
 #include "engine/assets/Assets.h"
 
 using namespace Engine;
+using HVUtils::UIResourceAnimations::UIDynoMoveToTarget;
 
 namespace {
 
@@ -150,6 +152,31 @@ spring: { type: DynoPreset }
     WaitUntil([&] { return Find<Transform>("counter")->LocalScale().x > 1; });
     Advance(60);
     EXPECT_EQ(TextOf("counter"), "1281");
+}
+
+// The items fly on the nearest canvas at or above the spawner, the one that it had when it started, and are drawn in
+// that canvas's turn.
+TEST_F(WidgetTest, ItemsFlyOnTheCanvasOfTheirSpawner) {
+    Show(R"(
+count: { type: ResourceAnimationNode, SecondsBetweenSpawns: 0.02 }
+spring: { type: DynoPreset }
+)",
+         R"(
+      counter: { RectTransform: { Anchor: top, Size: 200 } },
+      screen: { RectTransform: {}, Canvas: { Order: 3 }, children: { panel: { RectTransform: {}, children: {
+        spawner: { RectTransform: { Size: 10 }, FlyAnimationResourceSpawnerController: {
+          Node: count, Target: ^counter, ItemTemplate: { RectTransform: {}, UIDynoMoveToTarget: { Preset: spring } } } } } } } })");
+    Assets::Get<Board::Node>("count")->OnPortActivated({}, 0, 5);
+    Assets::Get<Board::Node>("count")->OnPortActivated({}, 1, 5);
+    Step(3);
+    const auto items = [](const Transform& parent) {
+        int count = 0;
+        for (int i = 0; i < parent.ChildCount(); ++i)
+            count += static_cast<bool>(parent.GetChild(i).GetGameObject().GetComponent<UIDynoMoveToTarget>());
+        return count;
+    };
+    EXPECT_GT(items(*Find<Transform>("screen")), 0);
+    EXPECT_EQ(items(*Find<Transform>("test-scene")), 0) << "on the outer canvas";
 }
 
 TEST_F(WidgetTest, AReusedObjectLosesItsTrail) {

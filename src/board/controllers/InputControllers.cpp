@@ -68,9 +68,14 @@ void ToggleController::OnEnable() {
         Subscribe();
 }
 
-void ToggleController::SetToggle(bool isOn) {
-    if (Element().IsOn() != isOn)
-        Element().SetIsOn(isOn);
+void ToggleController::SetToggleOn() {
+    if (!Element().IsOn())
+        Element().SetIsOn(true);
+}
+
+void ToggleController::SetToggleOff() {
+    if (Element().IsOn())
+        Element().SetIsOn(false);
 }
 
 void ToggleController::OnValueChanged(bool isOn) {

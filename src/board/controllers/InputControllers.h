@@ -71,10 +71,11 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnSet() override { SetToggle(true); }
-    void OnReset() override { SetToggle(false); }
+    void OnSet() override { SetToggleOn(); }
+    void OnReset() override { SetToggleOff(); }
 
-    void SetToggle(bool isOn);
+    void SetToggleOn();
+    void SetToggleOff();
     void OnValueChanged(bool isOn);
 };
 

@@ -33,7 +33,8 @@ void TextInput::Describe(TypeBuilder<TextInput>& type) {
 }
 
 void TextInput::SetText(const std::string& text) {
-    Replace(0, std::u32string::npos, text);
+    // What the game puts in a field, such as a name kept elsewhere, goes back unchanged unless the player edits it.
+    Change(text, std::u32string::npos);
 }
 
 void TextInput::Focus() {
@@ -139,11 +140,14 @@ void TextInput::Replace(size_t begin, size_t end, std::string_view inserted) {
     // What a player types is what others see: a character that the font cannot draw would reach them as a mere sign.
     std::erase_if(added, [](char32_t character) { return IsInvisible(character) || !PerRun<Font>().Draws(character); });
     added.resize(static_cast<size_t>(Math::Clamp(_maxLength - std::ssize(characters), {}, std::ssize(added))));
-    const std::string text = EncodeUtf8(characters.insert(begin, added));
+    Change(EncodeUtf8(characters.insert(begin, added)), begin + added.size());
+}
+
+void TextInput::Change(const std::string& text, size_t caret) {
     if (std::exchange(_text, text) == text)
         return;
 
-    MoveCaret(begin + added.size());
+    MoveCaret(caret);
     ShowText();
     ValueChanged.Raise(text);
 }

@@ -13,7 +13,7 @@ public:
     static void Describe(TypeBuilder<TextInput>& type);
 
     const std::string& Text() const { return _text; }
-    /// Drops control characters, and what is beyond the greatest length.
+    /// Takes the text as it is, whatever its length and characters: only what is typed or pasted is filtered.
     void SetText(const std::string& text);
 
     bool IsFocused() const { return _focused; }
@@ -33,7 +33,10 @@ private:
     void Update() override;
 
     void ReadKeys();
+    /// Puts typed or pasted text in place of a range, without control characters, characters that the font cannot
+    /// draw, and what is beyond the greatest length.
     void Replace(size_t begin, size_t end, std::string_view inserted);
+    void Change(const std::string& text, size_t caret);
     /// Replaces the selection, or puts the text at the caret.
     void Insert(std::string_view inserted);
     void SelectAll();

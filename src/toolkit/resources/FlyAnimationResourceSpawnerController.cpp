@@ -20,12 +20,20 @@ Spawner::FlyAnimationResourceSpawnerController()
     : _pool({
           .Create =
               [this] {
-                  // Above every screen, since they fly from one to another.
-                  return Instantiate(ItemTemplate, GetComponentInParent<Engine::Canvas>()->RootCanvas().GetTransform());
+                  // An item asked for between the spawner's enabling and its start finds the canvas as the start would.
+                  if (!_canvas)
+                      TakeCanvas();
+                  return Instantiate(ItemTemplate, _canvas);
               },
           .OnGet = [](const Handle<Item>& item) { item->GetGameObject().SetActive(true); },
           .OnRelease = [](const Handle<Item>& item) { item->GetGameObject().SetActive(false); },
       }) {}
+
+void Spawner::TakeCanvas() {
+    // The items are drawn in this canvas's turn, among the screens around it.
+    if (const Handle<Engine::Canvas> canvas = GetComponentInParent<Engine::Canvas>())
+        _canvas = canvas->GetTransform();
+}
 
 void Spawner::OnDisable() {
     if (Node)

@@ -25,9 +25,13 @@ public:
     Vec3 InitialVelocityTo{0};
 
 private:
+    void Start() override { TakeCanvas(); }
     void OnEnable() override { Node->Subscribe(this); }
     void OnDisable() override;
+    void TakeCanvas();
 
+    /// The nearest canvas at or above the spawner when it started.
+    Handle<Transform> _canvas;
     ObjectPool<Handle<Item>> _pool;
 };
 
