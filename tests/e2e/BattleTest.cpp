@@ -143,7 +143,11 @@ TEST_F(BattleTest, WhatAMatchPaysIsShownOnce) {
         List<std::string> shown;
         WaitFor("reward-page");
         for (int taps = 0; taps < 100 && IsVisible("reward-page"); ++taps) {
-            Advance(1);
+            // Until the page says what a tap does: water the melon, open it, or go on once the reward has been read.
+            WaitUntil([&] {
+                return !IsVisible("reward-page") || IsVisible("reward-page/go-on") ||
+                       IsVisible("reward-page/thirsty") || IsVisible("reward-page/ripe");
+            });
             if (shown.empty() || shown.back() != TextOf("reward-page"))
                 shown.push_back(TextOf("reward-page"));
             Tap("reward-page");

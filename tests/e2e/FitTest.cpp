@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/Strings.h"
 #include "board/Node.h"
 #include "engine/assets/Assets.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "meta/cards/UnitStatViews.h"
 #include "protocol/messages/Cheats.h"
 #include "protocol/messages/Collection.h"
 #include "services/review/FeedbackNodes.h"
@@ -35,6 +38,8 @@ public:
         bool Popups = false;
         /// Warnings that the case has the game log, taken once it has been checked.
         List<std::string> Logs;
+        /// Every card of the player at the highest level and tier, for the largest figures that play can reach.
+        bool Strongest = false;
     };
 
     static const List<Case>& Cases();
@@ -57,6 +62,7 @@ public:
             for (const std::string& fault : DrawnOutOfTurn())
                 ADD_FAILURE() << where << ": " << fault;
             ExpectInLanguage(where);
+            ExpectFiguresWhole(where);
             for (const Handle<Engine::ScrollView>& list : Lists())
                 ScrollThrough(*list, where);
         }
@@ -89,6 +95,17 @@ public:
                 if (const List<std::string> latin = LatinWords(WithoutOwnFiles(Strings::Replace(text, name, "")));
                     !latin.empty())
                     ADD_FAILURE() << where << ": \"" << text << "\" holds " << Strings::Join(latin, ", ");
+    }
+
+    /// A figure, such as "1 345", "/ 14" or "52 - 70", is never broken over two lines: its label shrinks it instead.
+    static void ExpectFiguresWhole(const std::string& where) {
+        static const std::regex figure(R"([-+/ ]*\d[-+/ \d]*)");
+        for (const Handle<GameObject>& root : Scene::Roots())
+            for (const Handle<Engine::Label>& label : root->GetComponentsInChildren<Engine::Label>())
+                if (std::regex_match(label->Text(), figure) && IsVisible(label)) {
+                    EXPECT_EQ(label->LineCount(), 1) << where << ": \"" << label->Text() << "\" ('"
+                                                     << label->GetGameObject().Name() << "') is broken over lines";
+                }
     }
 
     /// The paths of the game's own files, which a notice may name, are not words.
@@ -131,6 +148,15 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(Options.Settings.StateDir / "standin"))
             if (entry.path().extension() == ".yml")
                 Engine::Files::WriteAtomically(entry.path(), "");
+    }
+
+    /// A diamond copy of every card that can be had brings it to the highest level and tier.
+    void MakeEveryCardTheStrongest() {
+        const Standin::Content content(Options.Settings.DataDir / "standin");
+        for (const Ref<Protocol::UnitMeta>& unit : *content.Meta.units)
+            if (unit->level == 1 && unit->obtainable && unit->type == Protocol::UnitType::BASIC)
+                Send(Protocol::C2SCheatAddCards{.base = unit->base, .diamond = 1});
+        Advance(0.3);
     }
 
     void Link(const std::string& screen) {
@@ -264,6 +290,51 @@ const List<FitTest::Case>& FitTest::Cases() {
                      EXPECT_EQ(test.TextOf("help-page/leaf/heading"), Engine::StringTable::Find("Help")->Text(page));
                  },
                  "HelpScreen"});
+        // The largest figures, where figures are shown: the hand, the field's bars, the collection, and the page of
+        // the card with the most hit points.
+        all.push_back({.Name = "strongest-hand",
+                       .Open = [](FitTest& test) { test.StartMatch("practice"); },
+                       .Shows = "BattleScreen",
+                       .Strongest = true});
+        all.push_back({.Name = "strongest-hand-next",
+                       .Open =
+                           [](FitTest& test) {
+                               test.StartMatch("practice");
+                               test.Tap("hand/next-page");
+                           },
+                       .Shows = "BattleScreen",
+                       .Strongest = true});
+        all.push_back({.Name = "strongest-fighting",
+                       .Open =
+                           [](FitTest& test) {
+                               test.StartMatch("practice");
+                               test.PlaceCards();
+                               test.StartBattle();
+                           },
+                       .Shows = "BattleScreen",
+                       .Strongest = true});
+        all.push_back({.Name = "strongest-cards",
+                       .Open = [](FitTest& test) { test.Link("cards"); },
+                       .Shows = "CollectionScreen",
+                       .Strongest = true});
+        all.push_back({.Name = "strongest-card",
+                       .Open =
+                           [](FitTest& test) {
+                               test.Link("cards");
+                               Handle<GameObject> most;
+                               int hp = 0;
+                               for (const Handle<GameObject>& cell : Target("grid/cell").Matches())
+                                   if (const auto stats = cell->GetComponentInChildren<UIUnitHpDamageStats>();
+                                       stats && IsVisible(stats->HpText) && std::stoi(stats->HpText->Text()) > hp) {
+                                       hp = std::stoi(stats->HpText->Text());
+                                       most = cell;
+                                   }
+                               test.ScrollTo(most);
+                               test.Tap(most);
+                               test.WaitForScreen("CardDetailsScreen");
+                           },
+                       .Shows = "CardDetailsScreen",
+                       .Strongest = true});
         all.push_back({"matchmaking", [](FitTest& test) { test.Tap("home-page/play"); }, "MatchmakingScreen"});
         all.push_back({"building",
                        [](FitTest& test) {
@@ -311,6 +382,15 @@ const List<FitTest::Case>& FitTest::Cases() {
                        [](FitTest& test) {
                            test.Send(Protocol::C2SCheatAddCards{.base = Protocol::UnitBase::SEED, .bronze = 10});
                            test.Send(Protocol::C2SUpgradeUnit{.unit = Protocol::UnitBase::SEED});
+                           test.WaitFor("upgrade-celebration");
+                           test.Advance(1.4);
+                       },
+                       "UpgradeScreen"});
+        // The last upgrade, to the highest level and tier, of the card with the most hit points.
+        all.push_back({"strongest-upgrade",
+                       [](FitTest& test) {
+                           test.Send(Protocol::C2SCheatAddCards{.base = Protocol::UnitBase::SHELL, .gold = 10});
+                           test.Send(Protocol::C2SUpgradeUnit{.unit = Protocol::UnitBase::SHELL});
                            test.WaitFor("upgrade-celebration");
                            test.Advance(1.4);
                        },
@@ -389,6 +469,8 @@ TEST_P(FitTest, EveryTextCanBeRead) {
         Options.Settings.StateDir = StateDir.Path() / locale;
         AllowsPopups = found->Popups;
         StartAtMenu();
+        if (found->Strongest)
+            MakeEveryCardTheStrongest();
         found->Open(*this);
         Advance(0.6);
         EXPECT_TRUE(IsShowing(found->Shows)) << found->Name << " brings up " << found->Shows;

@@ -59,6 +59,7 @@ TEST_F(RewardTest, EveryKindIsShownInItsTurn) {
         Advance(0.7);
         EXPECT_THAT(TextOf(Format("reward-page/{}", kind)), HasSubstr(text));
         Screenshot(Format("reward-{}", kind));
+        Advance(2.8); // A tap goes on once the reward has stood long enough to be read.
         Tap("reward-page");
     }
     WaitUntilGone("reward-page");
@@ -124,6 +125,41 @@ TEST_F(RewardTest, TapsThatKeepComingLeaveTheMelonsCardInSight) {
     }
     EXPECT_FALSE(IsVisible("reward-page"));
     EXPECT_GE(cardShown, 1.2) << "the card had landed for only a moment";
+}
+
+// Tapping on at the pace of the taps that burst the melon, and at one a little faster, the player still reads
+// each thing that it and the rest of the batch give before a tap takes it away.
+TEST_F(RewardTest, ATapGoesOnOnlyFromWhatHasStoodLongEnoughToRead) {
+    StartAtMenu();
+    for (const double pace : {1.2, 0.9}) {
+        const auto reward = Lootbox({LootboxAppearance::BASIC, LootboxAppearance::SILVER});
+        reward->added_gold = 100;
+        reward->added_seeds = 3;
+        reward->new_units->push_back(Copies(UnitBase::SUNNY, 5));
+        Grant(reward);
+        WaitFor("reward-page");
+        // The heading alone tells the shop's card from the melon's.
+        const List<std::string> shown = {"reward-page/card/heading", "harvest/face", "reward-page/seeds",
+                                         "reward-page/gold"};
+        List<Target> targets;
+        for (const std::string& path : shown)
+            targets.push_back(path);
+        List<std::string> texts(shown.size());
+        ReadingClock clock(*this, targets);
+        for (int taps = 0; taps < 40 && IsVisible("reward-page"); ++taps) {
+            Tap("reward-page");
+            for (const double end = TestClock.Monotonic() + pace; TestClock.Monotonic() < end; Step())
+                for (int i = 0; i < targets.Count(); ++i)
+                    if (IsVisible(targets[i]))
+                        texts[i] = TextOf(targets[i]);
+        }
+        EXPECT_FALSE(IsVisible("reward-page"));
+        for (int i = 0; i < targets.Count(); ++i) {
+            EXPECT_FALSE(texts[i].empty()) << shown[i] << " was never shown";
+            EXPECT_GE(clock.SecondsOf(i), TimeToRead(texts[i]))
+                << shown[i] << ", \"" << texts[i] << "\", at a tap every " << pace << " s";
+        }
+    }
 }
 
 TEST_F(RewardTest, AMelonWithoutLooksTakesTheFallback) {

@@ -110,6 +110,10 @@ Rect Label::PaintedArea() {
     return _size > 0 && !_text.empty() ? Fit().LetterBox() : Rect{GetRectTransform().LocalRect().Center(), Vec2(0)};
 }
 
+int Label::LineCount() {
+    return _size > 0 && !_text.empty() ? static_cast<int>(Fit().Layout.Lines().size()) : 0;
+}
+
 void Label::OnFieldsChanged() {
     _isShaped = false;
     MarkContentDirty();

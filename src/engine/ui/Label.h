@@ -39,6 +39,8 @@ public:
     float ContentHeight(float width) override;
     /// From the left of its widest line to the right, and from the foot of its letters to the top of its capitals.
     Rect PaintedArea() override;
+    /// The lines that it is broken into as it stands, none when it is empty.
+    int LineCount();
 
     void OnFieldsChanged() override;
 
