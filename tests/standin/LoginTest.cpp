@@ -235,6 +235,14 @@ TEST(StandinData, MistakesAreReported) {
                     testing::ThrowsMessage<Exception>(HasSubstr(mistake)));
     }
 
+    // A file is read no further than the size that it gives: a link to one in /proc, which gives 0, is refused.
+    fs::remove(data.Path() / "standin/zz.yml");
+    fs::create_symlink("/proc/self/status", data.Path() / "standin/zz.yml");
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(HasSubstr("standin/zz.yml:1: the file holds more than the 0 bytes "
+                                                            "that its size gives, which is all of it that one load "
+                                                            "may read")));
+
     // The meta as a whole is too large for a hello: the entry that makes the most of it is blamed.
     fs::remove(data.Path() / "standin/zz.yml");
     std::string profile = *Engine::Files::Read(data.Path() / "standin/profile.yml");
