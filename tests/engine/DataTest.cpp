@@ -233,7 +233,7 @@ TEST_F(DataTest, WhatIsReadSpendsFromTheBudgetOfTheWholeLoad) {
 }
 
 // A file counts towards the bound at the size that it gives, and is read no further: one that holds more, as a link to
-// a file in /proc does, which gives its size as 0, is refused before what it holds is read, whatever it is read as.
+// a file in /proc does, which gives its size as 0, is refused by one line, whatever it is read as, and nothing loads.
 TEST_F(DataTest, AFileIsReadNoFurtherThanTheSizeThatItGives) {
     for (const char* link : {"b.yaml", "c.svg", "d.png", "e.glsl", ""}) {
         const TempDir data;

@@ -18,8 +18,8 @@ struct DataFile {
 };
 
 /// Holds the files of one load within `MostDataFiles` and `MostDataFileBytes`. Each is counted at the size that it
-/// gives before any is read, and then read no further than that: one that holds more, as a link to a file in /proc
-/// does, which gives its size as 0, is refused before what it holds is read.
+/// gives before any is read, and then read no further than that and one byte more: one that holds more, as a link to a
+/// file in /proc does, which gives its size as 0, is refused there, and what is read stays within the bound.
 class DataFileBounds {
 public:
     /// Counts the next file, of `size` bytes, and returns the size. Throws a `DataBoundError` at the file when it
