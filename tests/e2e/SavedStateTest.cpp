@@ -1,22 +1,14 @@
 #include "engine/os/Files.h"
 #include "support/DebugActions.h"
+#include "support/Memory.h"
 #include "support/Sanitizers.h"
 #include "support/SessionTest.h"
 
-#include <fstream>
 #include <regex>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// What this process holds, by a line of its status: the memory it holds now, or the most since the mark was reset.
-long MemoryMegabytes(std::string_view line) {
-    std::ifstream stream("/proc/self/status");
-    const std::string status{std::istreambuf_iterator<char>(stream), {}};
-    const auto at = status.find(line);
-    return at == std::string::npos ? 0 : std::stol(status.substr(at + line.size())) >> 10;
-}
 
 class SavedStateTest : public SessionTest {
 protected:
@@ -95,13 +87,13 @@ TEST_F(SavedStateTest, AStateFileOfAGigabyteIsSetAsideWithoutBeingReadWhole) {
     const fs::path preferences = StateDir.Path() / "preferences.json", profile = ProfileFile();
     Stop();
     const std::pair<fs::path, std::string> cases[] = {
-        {profile, profile.string() + ":1: the data files come to more than 8 MB with this one"},
+        {profile, "it is longer than 1 MB"},
         {preferences, "it is longer than 8 MB"},
     };
     for (const auto& [file, reason] : cases) {
         fs::resize_file(file, std::uintmax_t(1) << 30);
         const long before = MemoryMegabytes("VmRSS:");
-        std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts again from here
+        RestartPeakMemory();
         StartAtMenu();
         EXPECT_LT(MemoryMegabytes("VmHWM:") - before, 256 * UnderSanitizers) << file;
         EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + file.string() + ".unreadable");

@@ -5,6 +5,7 @@
 #include "support/Growth.h"
 
 #include <ctime>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -229,6 +230,23 @@ TEST_F(DataTest, WhatIsReadSpendsFromTheBudgetOfTheWholeLoad) {
             EXPECT_EQ(mistakes, "") << shape;
         EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << shape << ": " << mistakes.substr(0, 1000);
     }
+}
+
+// A file counts towards the bound at the size that it gives, and is read no further: one that holds more, as a link to
+// a file in /proc does, which gives its size as 0, is refused by one line, whatever it is read as, and nothing loads.
+TEST_F(DataTest, AFileIsReadNoFurtherThanTheSizeThatItGives) {
+    for (const char* link : {"b.yaml", "c.svg", "d.png", "e.glsl", ""}) {
+        const TempDir data;
+        std::ofstream(data.Path() / "a.yaml") << "tall: { type: Plant, Height: 9 }\n";
+        if (*link)
+            std::filesystem::create_symlink("/proc/self/status", data.Path() / link);
+        EXPECT_EQ(Strings::Join(LoadData(Types(), data.Path(), ListDataFiles(data.Path()), true).Lines, "\n"),
+                  *link ? Format("{}:1: the file holds more than the 0 bytes that its size gives, which is all of it "
+                                 "that one load may read",
+                                 link)
+                        : "");
+    }
+    EXPECT_EQ(Assets::Get<Plant>("tall")->Height, 9);
 }
 
 // Each value read or made counts once, as docs/data.md says: a value 128 bytes, and each text its length. A list of

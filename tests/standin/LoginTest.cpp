@@ -2,6 +2,9 @@
 #include "engine/os/Files.h"
 #include "engine/os/Folders.h"
 #include "standin/ServerTest.h"
+#include "standin/server/SaveFile.h"
+#include "support/Memory.h"
+#include "support/Sanitizers.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -125,6 +128,56 @@ TEST_F(StandinLogin, AnUnreadableProfileIsSetAside) {
     }
 }
 
+// A save file is bounded by what play can write into one, with room to spare. The largest profile that play makes of
+// the game's data, which holds every card at its most, every look, stop of the road and promo code, and as many
+// cosmetics and waiting rewards as the cheats add, takes less than a sixtieth of the bound. A file past it is set
+// aside before it is parsed: 7.9 MB of one-letter list items, which took the reader to its budget of 256 MB, now costs
+// a few megabytes.
+TEST_F(StandinLogin, AProfileLongerThanPlayCanWriteIsSetAsideAtLittleCost) {
+    LogIn();
+    constexpr int most = std::numeric_limits<int>::max();
+    std::string name; // as long as a name may be, in letters of four bytes
+    for (int i = 0; i < 16; ++i)
+        name += "\U0001D11E";
+    Ask(C2SUpdateName{.name = name});
+    for (int i = 0; i < 2; ++i) {
+        Ask(C2SCheatAddGold{.amount = most});
+        Ask(C2SCheatAddSeeds{.amount = most});
+        Ask(C2SCheatAddCrowns{.delta = most});
+        Ask(C2SCheatAddTeamTokens{.amount = most});
+    }
+    Ask(C2SCheatProfileAvatarsTitlesBanners{});
+    for (const UnitBase base : EnumValues<UnitBase>())
+        Ask(C2SCheatAddCards{.base = base, .bronze = most, .silver = most, .gold = most, .diamond = most});
+    for (int i = 0; i < 200; ++i) {
+        Ask(C2SCheatAddCosmetics{.unit_cosmetic = UnitCosmeticId(std::numeric_limits<int>::min() + i)});
+        Ask(C2SCheatAddReward{.reward = RewardMetaId::SHOP_ITEM_STARTER_PACK});
+    }
+    for (const char* code : {"WELCOME", "MOON", "PARTY"})
+        Ask(C2SActivatePromocode{.promocode = PromocodeId(code)});
+    Ask(C2STrophyRoadClaimAvailableItems{});
+    Ask(C2SCheatRollChallenges{});
+    Advance(1);
+    Server.CutLinks();
+    const fs::path file = OnlySaveFile();
+    const std::string largest = *Engine::Files::Read(file);
+    EXPECT_THAT(largest, HasSubstr("unclaimed_rewards: [SHOP_ITEM_STARTER_PACK"));
+    EXPECT_LT(largest.size() * 60, Standin::SaveFile::MostBytes) << largest.size();
+
+    std::string damaged = largest + "x: [";
+    while (damaged.size() < 7900000)
+        damaged += "a, ";
+    Engine::Files::WriteAtomically(file, damaged + "a]\n");
+    const long before = MemoryMegabytes("VmRSS:");
+    RestartPeakMemory();
+    LogIn();
+    EXPECT_LT(MemoryMegabytes("VmHWM:") - before, 16 * UnderSanitizers);
+    EXPECT_EQ(Last<S2CCurrencyStatus>()->gold, 250);
+    EXPECT_EQ(Logged.Take("is unreadable (it is longer than 1 MB, far longer than play makes a save file)"), 1);
+    ASSERT_EQ(Troubles.size(), 1u);
+    EXPECT_EQ(Troubles[0].File, file.string() + ".unreadable");
+}
+
 TEST_F(StandinLogin, AProfileThatCannotBeReadIsKeptAndStopsTheLoginAndTheNextStart) {
     const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
     const auto folder = [](const fs::path& file) { fs::create_directory(file); };
@@ -234,6 +287,14 @@ TEST(StandinData, MistakesAreReported) {
         EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
                     testing::ThrowsMessage<Exception>(HasSubstr(mistake)));
     }
+
+    // A file is read no further than the size that it gives: a link to one in /proc, which gives 0, is refused.
+    fs::remove(data.Path() / "standin/zz.yml");
+    fs::create_symlink("/proc/self/status", data.Path() / "standin/zz.yml");
+    EXPECT_THAT([&] { Standin::Server::CheckData(data.Path()); },
+                testing::ThrowsMessage<Exception>(HasSubstr("standin/zz.yml:1: the file holds more than the 0 bytes "
+                                                            "that its size gives, which is all of it that one load "
+                                                            "may read")));
 
     // The meta as a whole is too large for a hello: the entry that makes the most of it is blamed.
     fs::remove(data.Path() / "standin/zz.yml");

@@ -1,12 +1,9 @@
 #include "standin/server/SaveFile.h"
 #include "engine/os/Files.h"
 #include "protocol/enums/Shop.h"
-#include "support/Sanitizers.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
-
-#include <ctime>
 
 namespace {
 
@@ -54,29 +51,31 @@ TEST(StandinSaveFile, WritesEachSectionInOrderAndOnlyWhenOneChanged) {
     EXPECT_EQ(read.parts[0]->count, 3);
 }
 
-// A save file is read with the bounds of the data: one that holds too much is refused as it is read, in a few seconds,
-// rather than filling the memory.
-TEST(StandinSaveFile, AFileThatHoldsTooMuchIsRefusedAsItIsRead) {
+// A save file is bounded by what play can write into one, with room to spare: a file longer than that is refused
+// before it is parsed, however it is made, and one as long as that is read.
+TEST(StandinSaveFile, AFileLongerThanPlayCanWriteIsRefusedBeforeItIsParsed) {
     const TempDir dir;
-    const auto numbers = [](int count) {
+    // One-letter list items, which cost the reader the most for their length, to `length` bytes.
+    const auto letters = [](std::size_t length) {
         std::string text = "kept: {parts: [";
-        for (int i = 0; i < count; ++i)
-            text += "1,";
-        return text + "1]}\n";
+        while (text.size() + 3 <= length - 4)
+            text += "a, ";
+        return text + std::string(length - 3 - text.size(), 'a') + "]}\n";
     };
-    const std::pair<std::string, const char*> cases[] = {
-        {numbers(3000000), "player.yaml:1: the data read by here comes to more than 256 MB"},
-        {numbers(5000000), "player.yaml:1: the data files come to more than 8 MB with this one"},
+    const std::pair<std::size_t, const char*> cases[] = {
+        {Standin::SaveFile::MostBytes, ""},
+        {Standin::SaveFile::MostBytes + 1, "it is longer than 1 MB, far longer than play makes a save file"},
+        {7900000, "it is longer than 1 MB"},
     };
-    for (const auto& [text, says] : cases) {
-        const std::clock_t start = std::clock();
+    for (const auto& [length, says] : cases) {
+        const std::string text = letters(length);
+        ASSERT_EQ(text.size(), length);
         try {
             Standin::SaveFile file(dir.Path() / "player.yaml", text);
-            ADD_FAILURE() << "read, but for " << says;
-        } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(says));
+            EXPECT_EQ(*says, 0) << length << " bytes are read, but for " << says;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(*says ? says : "nothing")) << length;
         }
-        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10 * UnderSanitizers) << says;
     }
 }
 

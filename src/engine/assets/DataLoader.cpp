@@ -5,9 +5,9 @@
 #include "engine/assets/DataExpander.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/os/Files.h"
 
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -29,28 +29,27 @@ struct Sources {
 struct Document {
     const DataFile* File;
     const std::string* Path;
+    /// What the file was counted at.
+    std::size_t Size;
+    /// Where the names of a YAML file are looked up; null for a file that an importer makes an asset of.
     const DataScope* Scope;
+    const TypeRegistry::Importer* Import = nullptr;
+    /// What an imported file holds.
+    std::string Contents;
     DataNode Root;
     std::exception_ptr Error;
-    /// True when the error is that this file went past the budget.
+    /// True when the error is that this file went past a bound of the load.
     bool IsOverBudget = false;
 };
 
-std::size_t SizeOf(const DataFile& file, const fs::path& folder) {
-    std::error_code error; // A file that cannot be read is told so as it is read.
-    const std::size_t size = file.Text ? file.Text->size() : fs::file_size(folder / file.Path, error);
-    return error ? 0 : size;
-}
-
-void Parse(Document& document, const fs::path& folder, CopyBudget& budget) try {
-    std::optional<std::string> text = document.File->Text;
-    if (!text) {
-        std::ifstream stream(folder / *document.Path, std::ios::binary);
-        if (!stream)
-            throw DataError({document.Path, 1}, "the file cannot be read");
-        text.emplace(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    }
-    document.Root = ParseYaml(std::move(*text), document.Path, budget, document.Scope);
+void Read(Document& document, const fs::path& folder, CopyBudget& budget) try {
+    std::string text = document.File->Text
+                           ? *document.File->Text
+                           : DataFileBounds::Read(folder / *document.Path, document.Size, {document.Path, 1});
+    if (document.Import)
+        document.Contents = std::move(text);
+    else
+        document.Root = ParseYaml(std::move(text), document.Path, budget, document.Scope);
 } catch (const DataBoundError&) {
     document.Error = std::current_exception();
     document.IsOverBudget = true;
@@ -58,18 +57,48 @@ void Parse(Document& document, const fs::path& folder, CopyBudget& budget) try {
     document.Error = std::current_exception();
 }
 
-void ParseAll(std::vector<Document>& documents, const fs::path& folder, CopyBudget& budget) {
+void ReadAll(std::vector<Document>& documents, const fs::path& folder, CopyBudget& budget) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++i) {
         workers.emplace_back([&] {
             for (std::size_t index = next++; index < documents.size(); index = next++)
-                Parse(documents[index], folder, budget);
+                Read(documents[index], folder, budget);
         });
     }
 }
 
 } // namespace
+
+std::size_t DataFileBounds::Count(std::size_t size, const DataLocation& file) {
+    if (++_count > MostDataFiles)
+        throw DataBoundError(file, FilesPastTheirCount());
+    if ((_bytes += size) > MostDataFileBytes)
+        throw DataBoundError(file, FilesPastTheirBound());
+    return size;
+}
+
+std::size_t DataFileBounds::Count(const fs::path& path, const DataLocation& file) {
+    std::error_code error;
+    const std::size_t size = fs::file_size(path, error);
+    return Count(error ? 0 : size, file);
+}
+
+std::string DataFileBounds::Read(const fs::path& path, std::size_t size, const DataLocation& file) {
+    std::optional<std::string> text;
+    try {
+        text = Engine::Files::Read(path, size); // and one byte more, if there is one
+    } catch (const std::system_error& error) {
+        throw DataError(file, Format("the file cannot be read: {}", error.code().message()));
+    } catch (const std::exception&) {
+        throw DataError(file, "the file cannot be read: it is not a plain file");
+    }
+    if (!text)
+        throw DataError(file, "the file cannot be read: it is gone");
+    if (text->size() > size)
+        throw DataBoundError(file, FileHoldsMoreThanItsSize(size));
+    return std::move(*text);
+}
 
 List<DataFile> ListDataFiles(const fs::path& folder) {
     List<DataFile> files;
@@ -86,45 +115,47 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
     ObjectReader reader(types, folder, thorough);
 
     // Every file that is read, the pictures and shaders too, counts towards the bounds before any is read.
-    std::size_t bytes = 0, count = 0;
+    DataFileBounds bounds;
+    std::vector<Document> documents;
     for (const DataFile& file : files) {
         const fs::path path = file.Path;
-        if (path.extension() != ".yaml" && !types.FindImporter(path.extension()))
+        const auto* import = types.FindImporter(path.extension());
+        if (path.extension() != ".yaml" && !import)
             continue;
-        const bool isPastCount = ++count > MostDataFiles;
-        if (isPastCount || (bytes += SizeOf(file, folder)) > MostDataFileBytes) {
-            const std::string& name = sources.Paths.emplace_back(file.Path);
-            reader.Try({&name, 1}, [&] {
-                throw DataError({&name, 1}, isPastCount ? FilesPastTheirCount() : FilesPastTheirBound());
-            });
+        const std::string& name = sources.Paths.emplace_back(file.Path);
+        try {
+            const std::size_t size =
+                file.Text ? bounds.Count(file.Text->size(), {&name, 1}) : bounds.Count(folder / path, {&name, 1});
+            documents.push_back({&file, &name, size, import ? nullptr : &sources.ScopeOf(path.parent_path()), import});
+        } catch (const DataBoundError&) {
+            reader.Try({&name, 1}, [error = std::current_exception()] { std::rethrow_exception(error); });
             return reader.Mistakes();
         }
     }
 
-    std::vector<Document> documents;
-    for (const DataFile& file : files) {
-        const std::string& name = sources.Paths.emplace_back(file.Path);
-        const fs::path path = name;
-        if (path.extension() == ".yaml") {
-            documents.push_back({&file, &name, &sources.ScopeOf(path.parent_path())});
-        } else if (const auto* import = types.FindImporter(path.extension())) {
-            reader.Try({&name, 1}, [&] {
-                Asset& asset = *(*import)(folder / path);
-                asset.SetPath(fs::path(path).replace_extension().generic_string());
-                reader.AddImported(asset.Path(), asset, {&name, 1});
-            });
-        }
-    }
     // What is read and what is made spend from one budget.
     CopyBudget spent(budget);
-    ParseAll(documents, folder, spent);
+    ReadAll(documents, folder, spent);
     if (const auto over = std::ranges::find(documents, true, &Document::IsOverBudget); over != documents.end()) {
         reader.Try({over->Path, 1}, [&] { std::rethrow_exception(over->Error); });
         return reader.Mistakes(); // The files that were cut short are not told of.
     }
+    for (Document& document : documents) {
+        if (!document.Import)
+            continue;
+        reader.Try({document.Path, 1}, [&] {
+            if (document.Error)
+                std::rethrow_exception(document.Error);
+            Asset& asset = *(*document.Import)(folder / *document.Path, std::move(document.Contents));
+            asset.SetPath(fs::path(*document.Path).replace_extension().generic_string());
+            reader.AddImported(asset.Path(), asset, {document.Path, 1});
+        });
+    }
 
     DataExpander expander(spent);
     for (const Document& document : documents) {
+        if (document.Import)
+            continue;
         reader.Try({document.Path, 1}, [&] {
             if (document.Error)
                 std::rethrow_exception(document.Error);
@@ -137,6 +168,8 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
 
     std::deque<DataExpander::Entry> entries;
     for (const Document& document : documents) {
+        if (document.Import)
+            continue;
         for (const DataNode& entry : document.Root.Entries()) {
             reader.Try(entry.Location, [&] { expander.ExpandDefinition(entry, entries); });
             if (expander.IsStopped()) // What went past a bound is the one mistake to tell.

@@ -17,6 +17,26 @@ struct DataFile {
     std::optional<std::string> Text;
 };
 
+/// Holds the files of one load within `MostDataFiles` and `MostDataFileBytes`. Each is counted at the size that it
+/// gives before any is read, and then read no further than that and one byte more: one that holds more, as a link to a
+/// file in /proc does, which gives its size as 0, is refused there, and what is read stays within the bound.
+class DataFileBounds {
+public:
+    /// Counts the next file, of `size` bytes, and returns the size. Throws a `DataBoundError` at the file when it
+    /// passes a bound.
+    std::size_t Count(std::size_t size, const DataLocation& file);
+    /// The same at the size that a file on disk gives: 0 if it cannot be read, which is told as it is read.
+    std::size_t Count(const std::filesystem::path& path, const DataLocation& file);
+
+    /// What a file that was counted at `size` holds. Throws a `DataBoundError` at the file if it holds more, and a
+    /// `DataError` if it cannot be read.
+    static std::string Read(const std::filesystem::path& path, std::size_t size, const DataLocation& file);
+
+private:
+    std::size_t _count = 0;
+    std::size_t _bytes = 0;
+};
+
 /// Every file below a folder, sorted by path.
 List<DataFile> ListDataFiles(const std::filesystem::path& folder);
 

@@ -67,6 +67,11 @@ std::string FilesPastTheirBound() {
                   MostDataFileBytes >> 20);
 }
 
+std::string FileHoldsMoreThanItsSize(std::size_t size) {
+    return Format(
+        "the file holds more than the {} bytes that its size gives, which is all of it that one load may read", size);
+}
+
 std::string FilesPastTheirCount() {
     return Format("this is one data file more than the {} that one load may read", MostDataFiles);
 }

@@ -70,6 +70,9 @@ inline constexpr std::size_t MostDataFileBytes = std::size_t(8) << 20;
 /// The mistake of a file that takes the files read so far past `MostDataFileBytes`.
 std::string FilesPastTheirBound();
 
+/// The mistake of a file that holds more than the `size` that it gives.
+std::string FileHoldsMoreThanItsSize(std::size_t size);
+
 /// How many files one load may read: each costs a little to open and to keep, however short it is.
 inline constexpr std::size_t MostDataFiles = 4096;
 

@@ -10,8 +10,9 @@
 /// The types that data can name, and what else the layers add to a run. Each layer has one function that fills it.
 class TypeRegistry {
 public:
-    /// Makes the asset that a file stands for. It should put off slow work until the asset is used.
-    using Importer = std::function<Handle<Asset>(const std::filesystem::path& file)>;
+    /// Makes the asset that a file stands for from what it holds, which the loader reads within the bounds of the load.
+    /// It should put off slow work until the asset is used.
+    using Importer = std::function<Handle<Asset>(const std::filesystem::path& file, std::string contents)>;
 
     template <class... Types>
     void Add() {

@@ -12,16 +12,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 
-#include <fstream>
-
 namespace Engine {
 
 namespace {
 
 template <class T>
-Handle<Asset> Import(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return CreateAsset<T>(file.stem().string(), std::string(std::istreambuf_iterator<char>(stream), {}));
+Handle<Asset> Import(const std::filesystem::path& file, std::string contents) {
+    return CreateAsset<T>(file.stem().string(), std::move(contents));
 }
 
 void ReadWindowEvents() {

@@ -7,14 +7,14 @@ namespace Standin {
 
 SaveFile::SaveFile(const std::filesystem::path& path, std::optional<std::string> text)
     : _path(path), _text(std::move(text).value_or("")) {
-    if (_text.size() > MostDataFileBytes)
-        throw DataError({&_path, 1}, FilesPastTheirBound());
+    if (_text.size() > MostBytes)
+        throw Exception(Format("it is longer than {} MB, far longer than play makes a save file", MostBytes >> 20));
     _loaded = ParseYaml(_text, &_path, _budget);
     if (text && (_loaded.IsNone() || (_loaded.IsMap() && _loaded.Children.empty())))
         throw DataError({&_path, 1}, "it holds nothing");
 }
 
-SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path, MostDataFileBytes)) {}
+SaveFile::SaveFile(const std::filesystem::path& path) : SaveFile(path, Engine::Files::Read(path, MostBytes)) {}
 
 void SaveFile::Save() {
     _next.clear();

@@ -12,11 +12,16 @@ namespace Standin {
 /// What is kept of one player: a YAML file with a section for each part of the server that has something to keep.
 class SaveFile {
 public:
-    /// Takes what was read from the file, which is nothing for a new player. Throws if it does not parse, or holds
-    /// nothing, as an empty file does: a file is never saved empty.
+    /// How long a save file may be. The largest that play makes of the game's data is about 10 KB, and each of its
+    /// lists holds what the stand-in's data names, once each, or at most 100 of what a cheat adds; a longer file was
+    /// damaged, and is refused before it is parsed. See docs/data.md.
+    static constexpr std::size_t MostBytes = std::size_t(1) << 20;
+
+    /// Takes what was read from the file, which is nothing for a new player. Throws if it is longer than `MostBytes`,
+    /// does not parse, or holds nothing, as an empty file does: a file is never saved empty.
     SaveFile(const std::filesystem::path& path, std::optional<std::string> text);
-    /// Reads the file first, no further than `MostDataFileBytes` allows, and throws the error of `Files::Read` if it is
-    /// there and cannot be read.
+    /// Reads the file first, no further than `MostBytes` allows, and throws the error of `Files::Read` if it is there
+    /// and cannot be read.
     explicit SaveFile(const std::filesystem::path& path);
     SaveFile(const SaveFile&) = delete;
 

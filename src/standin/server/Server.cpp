@@ -160,7 +160,7 @@ std::unique_ptr<Session> Server::OpenSession(const std::string& profileKey, cons
     const std::filesystem::path file = _settings.StateDir / Folder / (profileKey + ".yml");
     // A file that cannot be read may still hold the player's progress, so the login fails. Only a file that was read
     // and makes no sense is set aside; one past the bound is read only so far as to see that.
-    std::optional<std::string> saved = Engine::Files::Read(file, MostDataFileBytes);
+    std::optional<std::string> saved = Engine::Files::Read(file, SaveFile::MostBytes);
     try {
         return std::make_unique<Session>(_world, file, std::move(saved), hello);
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 #include "standin/server/content/Content.h"
 
 #include "base/Quote.h"
-#include "engine/os/Files.h"
+#include "engine/assets/DataLoader.h"
 #include "standin/server/content/FieldData.h"
 
 #include <deque>
@@ -20,17 +20,13 @@ namespace {
 DataNode ReadFolder(const fs::path& folder, std::deque<std::string>& names, CopyBudget& budget) {
     DataNode all{.Kind = DataNode::Kinds::Map, .Location = {&names.emplace_back(folder.filename()), 1}};
     std::unordered_map<std::string, DataLocation> given;
-    std::size_t bytes = 0, count = 0;
+    DataFileBounds bounds;
     for (const fs::path& path : std::set<fs::path>(fs::directory_iterator(folder), {})) {
         if (path.extension() != ".yml")
             continue;
         const std::string& name = names.emplace_back(folder.filename() / path.filename());
-        if (++count > MostDataFiles)
-            throw DataError({&name, 1}, FilesPastTheirCount());
-        std::error_code error;
-        if (const std::size_t size = fs::file_size(path, error); !error && (bytes += size) > MostDataFileBytes)
-            throw DataError({&name, 1}, FilesPastTheirBound());
-        DataNode file = ParseYaml(Engine::Files::Read(path).value(), &name, budget);
+        const std::size_t size = bounds.Count(path, {&name, 1});
+        DataNode file = ParseYaml(DataFileBounds::Read(path, size, {&name, 1}), &name, budget);
         for (const DataNode& entry : file.Entries())
             if (const auto [earlier, isNew] = given.try_emplace(entry.Key, entry.Location); !isNew)
                 entry.Fail("{} is already given at {}", Quote(entry.Key), earlier->second);
