@@ -2,7 +2,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "battle/hand/UnitViews.h"
 #include "battle/hud/UISpellContainer.h"
 #include "battle/hud/UIUnitSpellView.h"
 #include "board/nodes/Receivers.h"
@@ -14,12 +13,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "framework/tags/TagThisGameObject.h"
 #include "framework/utils/SimpleButton.h"
 #include "meta/collection/UIScrollListOfCards.h"
 #include "model/field/GameTime.h"
+#include "model/units/UnitAppearanceData.h"
+#include "model/units/UnitModel.h"
 #include "protocol/messages/Cheats.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
@@ -368,9 +370,18 @@ class TutorialCastTest : public TutorialTest, public testing::WithParamInterface
 protected:
     bool WasSaid(const char* key) const { return Said.contains(Engine::LocalizedString("Tutorial", key).Text()); }
 
-    /// The units whose spell buttons the dimmer leaves clear: "?" for a button that bears no unit's name.
-    static List<std::string> SpotlitSpells() {
+    /// The units whose spell buttons the dimmer leaves clear, told by the picture of the unit on the button: "?" for a
+    /// button whose picture is of no unit on the field.
+    List<std::string> SpotlitSpells() const {
         const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
+        const auto unitOf = [&](const UIUnitSpellView& view) {
+            std::string name = "?";
+            FieldOf(Side::Player)->ForEach([&](const Ref<SlotModel>& slot) {
+                if (slot->Unit() && slot->Unit()->DefaultAppearance()->DragIcon == view.UnitIcon->GetSprite())
+                    name = Format("{}", slot->Unit()->Base());
+            });
+            return name;
+        };
         List<std::string> spotlit;
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>()) {
             const Vec2 center = Vec2(Engine::RectTransform::From(view->Button->GetTransform())->WorldCenter());
@@ -378,9 +389,8 @@ protected:
                 const Vec4 rect = overlay->Material->Properties.GetVector(id);
                 return std::abs(center.x - rect.x) < rect.z && std::abs(center.y - rect.y) < rect.w;
             });
-            const auto names = view->GetComponentsInChildren<UnitBaseToObjectNameView>(true);
             if (isClear)
-                spotlit.push_back(names.empty() ? "?" : names[0]->GetGameObject().Name());
+                spotlit.push_back(unitOf(*view));
         }
         return spotlit;
     }
