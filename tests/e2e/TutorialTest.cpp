@@ -370,18 +370,9 @@ class TutorialCastTest : public TutorialTest, public testing::WithParamInterface
 protected:
     bool WasSaid(const char* key) const { return Said.contains(Engine::LocalizedString("Tutorial", key).Text()); }
 
-    /// The units whose spell buttons the dimmer leaves clear, told by the picture of the unit on the button: "?" for a
-    /// button whose picture is of no unit on the field.
+    /// The units whose spell buttons the dimmer leaves clear.
     List<std::string> SpotlitSpells() const {
         const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
-        const auto unitOf = [&](const UIUnitSpellView& view) {
-            std::string name = "?";
-            FieldOf(Side::Player)->ForEach([&](const Ref<SlotModel>& slot) {
-                if (slot->Unit() && slot->Unit()->DefaultAppearance()->DragIcon == view.UnitIcon->GetSprite())
-                    name = Format("{}", slot->Unit()->Base());
-            });
-            return name;
-        };
         List<std::string> spotlit;
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>()) {
             const Vec2 center = Vec2(Engine::RectTransform::From(view->Button->GetTransform())->WorldCenter());
@@ -390,17 +381,39 @@ protected:
                 return std::abs(center.x - rect.x) < rect.z && std::abs(center.y - rect.y) < rect.w;
             });
             if (isClear)
-                spotlit.push_back(unitOf(*view));
+                spotlit.push_back(UnitOf(*view));
         }
         return spotlit;
     }
 
-    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
-    void ExpectBudsSpellAloneInTheLight() {
+    /// Told by the picture of the unit on the button: "?" for a picture of no unit on the field.
+    std::string UnitOf(const UIUnitSpellView& view) const {
+        std::string name = "?";
+        FieldOf(Side::Player)->ForEach([&](const Ref<SlotModel>& slot) {
+            if (slot->Unit() && slot->Unit()->DefaultAppearance()->DragIcon == view.UnitIcon->GetSprite())
+                name = Format("{}", slot->Unit()->Base());
+        });
+        return name;
+    }
+
+    void ExpectTheGuideToNameBud() {
         Said.insert(TextOf("place/bubble"));
         EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr(Engine::LocalizedString("Units", "bud").Text()))
             << "in step " << RunningStep();
+    }
+
+    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
+    void ExpectBudsSpellAloneInTheLight() {
+        ExpectTheGuideToNameBud();
         EXPECT_THAT(SpotlitSpells(), ElementsAre("BUD")) << "in step " << RunningStep();
+    }
+
+    /// The unit whose spell button the point is on: "?" for none.
+    std::string SpellAt(Vec2 point) const {
+        for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
+            if (Engine::RectTransform::From(view->Button->GetTransform())->WorldRect().Contains(point))
+                return UnitOf(*view);
+        return "?";
     }
 };
 
@@ -423,9 +436,10 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
     } else {
         FollowTo("aim-spell");
         WaitFor("hands/glove");
+        // The hand shows the drag from the spell that the guide names, which looks as usable as every other spell.
+        EXPECT_EQ(SpellAt(Vec2(Scene::FindComponent<UIHand>()->GetTransform().Position())), "BUD");
         Advance(1);
-        // The spell to drag looks as usable as every other spell.
-        ExpectBudsSpellAloneInTheLight();
+        ExpectTheGuideToNameBud();
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
             EXPECT_EQ(view->Button->GetComponent<Engine::CanvasGroup>()->Alpha, 1.0f) << "a spell looks unusable";
         const int before = casts;
