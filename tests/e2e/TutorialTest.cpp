@@ -2,7 +2,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "battle/hand/UnitViews.h"
 #include "battle/hud/UISpellContainer.h"
 #include "battle/hud/UIUnitSpellView.h"
 #include "board/nodes/Receivers.h"
@@ -14,12 +13,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "framework/tags/TagThisGameObject.h"
 #include "framework/utils/SimpleButton.h"
 #include "meta/collection/UIScrollListOfCards.h"
 #include "model/field/GameTime.h"
+#include "model/units/UnitAppearanceData.h"
+#include "model/units/UnitModel.h"
 #include "protocol/messages/Cheats.h"
 #include "support/Legibility.h"
 #include "support/MatchTest.h"
@@ -368,8 +370,8 @@ class TutorialCastTest : public TutorialTest, public testing::WithParamInterface
 protected:
     bool WasSaid(const char* key) const { return Said.contains(Engine::LocalizedString("Tutorial", key).Text()); }
 
-    /// The units whose spell buttons the dimmer leaves clear: "?" for a button that bears no unit's name.
-    static List<std::string> SpotlitSpells() {
+    /// The units whose spell buttons the dimmer leaves clear.
+    List<std::string> SpotlitSpells() const {
         const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
         List<std::string> spotlit;
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>()) {
@@ -378,19 +380,40 @@ protected:
                 const Vec4 rect = overlay->Material->Properties.GetVector(id);
                 return std::abs(center.x - rect.x) < rect.z && std::abs(center.y - rect.y) < rect.w;
             });
-            const auto names = view->GetComponentsInChildren<UnitBaseToObjectNameView>(true);
             if (isClear)
-                spotlit.push_back(names.empty() ? "?" : names[0]->GetGameObject().Name());
+                spotlit.push_back(UnitOf(*view));
         }
         return spotlit;
     }
 
-    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
-    void ExpectBudsSpellAloneInTheLight() {
+    /// Told by the picture of the unit on the button: "?" for a picture of no unit on the field.
+    std::string UnitOf(const UIUnitSpellView& view) const {
+        std::string name = "?";
+        FieldOf(Side::Player)->ForEach([&](const Ref<SlotModel>& slot) {
+            if (slot->Unit() && slot->Unit()->DefaultAppearance()->DragIcon == view.UnitIcon->GetSprite())
+                name = Format("{}", slot->Unit()->Base());
+        });
+        return name;
+    }
+
+    void ExpectTheGuideToNameBud() {
         Said.insert(TextOf("place/bubble"));
         EXPECT_THAT(TextOf("place/bubble"), testing::HasSubstr(Engine::LocalizedString("Units", "bud").Text()))
             << "in step " << RunningStep();
+    }
+
+    /// The guide names the spell that he speaks of, Bud's, which stands alone in the light.
+    void ExpectBudsSpellAloneInTheLight() {
+        ExpectTheGuideToNameBud();
         EXPECT_THAT(SpotlitSpells(), ElementsAre("BUD")) << "in step " << RunningStep();
+    }
+
+    /// The unit whose spell button the point is on: "?" for none.
+    std::string SpellAt(Vec2 point) const {
+        for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
+            if (Engine::RectTransform::From(view->Button->GetTransform())->WorldRect().Contains(point))
+                return UnitOf(*view);
+        return "?";
     }
 };
 
@@ -413,9 +436,10 @@ TEST_P(TutorialCastTest, ThePraiseFitsTheCastAndTheDragIsTaughtOnce) {
     } else {
         FollowTo("aim-spell");
         WaitFor("hands/glove");
+        // The hand shows the drag from the spell that the guide names, which looks as usable as every other spell.
+        EXPECT_EQ(SpellAt(Vec2(Scene::FindComponent<UIHand>()->GetTransform().Position())), "BUD");
         Advance(1);
-        // The spell to drag looks as usable as every other spell.
-        ExpectBudsSpellAloneInTheLight();
+        ExpectTheGuideToNameBud();
         for (const Handle<UIUnitSpellView>& view : Scene::FindComponents<UIUnitSpellView>())
             EXPECT_EQ(view->Button->GetComponent<Engine::CanvasGroup>()->Alpha, 1.0f) << "a spell looks unusable";
         const int before = casts;

@@ -79,6 +79,12 @@ bool Encloses(const Quad& outer, const Quad& inner) {
     });
 }
 
+/// How far beyond the opening a point lies; below 0 within it.
+float Beyond(const Opening& opening, Vec2 point) {
+    const Vec2 out = glm::abs(point - opening.Center) - opening.HalfSize + opening.CornerRadius;
+    return glm::length(glm::max(out, Vec2(0))) + std::min(std::max(out.x, out.y), 0.0f) - opening.CornerRadius;
+}
+
 std::string PathOf(const Transform& transform) {
     const Handle<Transform> parent = transform.Parent();
     return (parent ? PathOf(*parent) + "/" : "") + transform.GetGameObject().Name();
@@ -86,8 +92,26 @@ std::string PathOf(const Transform& transform) {
 
 } // namespace
 
+bool EdgeCrosses(const Opening& opening, const Rect& area, float from, float to) {
+    // The distance is convex, so it is greatest at a corner; it is least where the area comes nearest the opening's
+    // core, the rectangle that its rounded corners are drawn about.
+    const std::array corners{area.Min, Vec2(area.Min.x, area.Max().y), area.Max(), Vec2(area.Max().x, area.Min.y)};
+    float farthest = std::numeric_limits<float>::lowest();
+    for (const Vec2 corner : corners)
+        farthest = std::max(farthest, Beyond(opening, corner));
+    const Vec2 core = glm::max(opening.HalfSize - opening.CornerRadius, Vec2(0));
+    const Vec2 gap = glm::max(glm::abs(area.Center() - opening.Center) - area.Size / 2.0f - core, Vec2(0));
+    const float nearest = gap == Vec2(0) ? -1 : glm::length(gap) - opening.CornerRadius;
+    return nearest <= to && farthest >= from;
+}
+
 List<TextInTheWay> TextsInTheWay(const LookingThrough& looking) {
     List<CanvasSystem::Painted> painted = PerRun<CanvasSystem>().PaintedGraphics();
+    // Where each veil is painted, to know what lies below it.
+    List<std::pair<int, Handle<Graphic>>> veils;
+    for (int i = 0; i < painted.Count(); ++i)
+        if (looking.Veils.Contains(painted[i].Graphic))
+            veils.push_back({i - veils.Count(), painted[i].Graphic});
     painted.RemoveAll([&](const CanvasSystem::Painted& each) { return looking.Veils.Contains(each.Graphic); });
     const auto isOverAll = [&](const Graphic& graphic) { return looking.IsOverAll && looking.IsOverAll(graphic); };
     const Rect screen = Canvas::CoveredRect();
@@ -121,6 +145,11 @@ List<TextInTheWay> TextsInTheWay(const LookingThrough& looking) {
             if (std::min({overlap.Size.x, overlap.Size.y, Depth(painted[i].Corners, other.Corners)}) > touch)
                 fault.CoveredBy.push_back(other.Graphic);
         }
+        for (const auto& [at, veil] : veils)
+            if (at > i && std::ranges::any_of(looking.Openings, [&](const Opening& opening) {
+                    return EdgeCrosses(opening, letters, looking.EdgeFrom, looking.EdgeTo);
+                }))
+                fault.CoveredBy.push_back(veil);
         if (!isHidden && (fault.RunsOffTheScreen || !fault.CoveredBy.empty()))
             faults.push_back(std::move(fault));
     }

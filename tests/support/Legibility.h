@@ -25,14 +25,32 @@ struct TextInTheWay {
     bool RunsOffTheScreen = false;
 };
 
+/// A rounded rectangle that a veil leaves clear, in world space, as the tutorial's dimmer does about what it
+/// spotlights.
+struct Opening {
+    Vec2 Center;
+    Vec2 HalfSize;
+    float CornerRadius = 0;
+};
+
 /// How a test that allows some covers looks at the screen.
 struct LookingThrough {
-    /// Shows what lies below it and covers nothing, such as the dimmer that leaves what it spotlights clear.
+    /// Shows what lies below it and covers nothing, such as the dimmer that leaves what it spotlights clear, but for
+    /// the edges of its openings.
     List<Handle<Engine::Graphic>> Veils;
+    /// Where the veils leave the screen clear. The edge of each, which fades and may breathe, and the rim drawn about
+    /// it lie from `EdgeFrom` to `EdgeTo` beyond the opening, in world units: the veil covers a text whose letters
+    /// reach into that band. A text wholly nearer is in the clear, and one wholly farther is looked through.
+    List<Opening> Openings;
+    float EdgeFrom = 0;
+    float EdgeTo = 0;
     /// Stands over every screen: it covers a text in a list as well, and one that it hides whole, which the player
     /// would read but for it.
     std::function<bool(const Engine::Graphic&)> IsOverAll;
 };
+
+/// Whether the band from `from` to `to` beyond the opening, in world units, reaches into the rectangle.
+bool EdgeCrosses(const Opening& opening, const Rect& area, float from, float to);
 
 /// The same as `UnreadableTexts`, for a test that looks at what covers what.
 List<TextInTheWay> TextsInTheWay(const LookingThrough& looking = {});

@@ -168,6 +168,50 @@ TEST_F(RunnerTest, AMistakeInAScriptIsToldWithItsLine) {
     EXPECT_EQ(TutorialConventions::TooltipKeyToVoiceLineId("Intro.Hello-World!"), "intro_hello_world");
 }
 
+// The script's own actions, then the tutorial's: the list that a mistake shows is the whole table, in its order.
+TEST_F(RunnerTest, AMistakeListsEveryActionOfTheTable) {
+    StartWith("fail");
+    const auto mistake = Assets::Get<TutorialCompilationData>("test-compiler")->FindMistake("jump");
+    ASSERT_TRUE(mistake.has_value());
+    const std::string_view heading = "Available actions:\n";
+    const auto at = mistake->find(heading);
+    ASSERT_NE(at, std::string::npos) << *mistake;
+    std::string listed = mistake->substr(at + heading.size());
+    if (const auto end = listed.find("\n\n"); end != std::string::npos)
+        listed.resize(end + 1);
+    std::string expected;
+    for (const char* name : {"wait",
+                             "wait-event",
+                             "send-event",
+                             "disable",
+                             "wait-enabled",
+                             "check-enabled",
+                             "wait-text-input",
+                             "wait-variable-gt",
+                             "with-false",
+                             "fail",
+                             "hand",
+                             "focus",
+                             "focus-circle",
+                             "tooltip",
+                             "tooltip-can-close",
+                             "hand-anim",
+                             "wait-screen",
+                             "show-screen",
+                             "on-screen",
+                             "mark-self",
+                             "disable-button",
+                             "disable-buttons-except",
+                             "wait-button",
+                             "pause-game",
+                             "wait-node",
+                             "activate-node",
+                             "wait-card-node",
+                             "wait-node-gt"})
+        expected += Format("- {}\n", name);
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(RunnerTest, TheDataCheckCompilesEveryScript) {
     Options.CheckData = true;
     Options.ExtraData = {{"test.yaml", R"(

@@ -1,7 +1,6 @@
 #include "battle/hand/UnitViews.h"
 
 #include "framework/tags/TagThisGameObject.h"
-#include "model/field/SlotModel.h"
 
 void AllUnitViewsFromCardController::OnSet(const Ref<CollectionUnitModel>& card) {
     for (const Handle<IUnitView>& view : _views)
@@ -14,9 +13,4 @@ void UnitBaseToObjectNameView::Setup(const Ref<UnitModel>& unit) {
     // A hidden object is in no table: it enters under its new name when it is shown.
     if (const auto tag = GetComponent<HVUtils::Tags::TagThisGameObject>(); tag && tag->IsActiveAndEnabled())
         tag->ReAdd();
-}
-
-void UnitBaseToObjectNameView::BindModel(const Ref<SlotModel>& slot) {
-    if (slot->Unit())
-        Setup(slot->Unit());
 }

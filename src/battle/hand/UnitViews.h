@@ -2,7 +2,6 @@
 
 #include "board/ScopedController.h"
 #include "model/TypedNodes.h"
-#include "model/field/BattleTypes.h"
 #include "model/units/IUnitView.h"
 
 /// Shows the unit of the receiver's card on every unit view at and below it.
@@ -13,11 +12,8 @@ class AllUnitViewsFromCardController final : public Board::ReceiverController<No
     List<Handle<IUnitView>> _views;
 };
 
-/// Names its object after the unit's base, so that a tag look-up can tell one card from another, or on a spell button
-/// one unit's spell from another.
-class UnitBaseToObjectNameView final : public Component, public IUnitView, public ISlotView {
+/// Names its object after the unit's base, so that a tag look-up can tell one card from another.
+class UnitBaseToObjectNameView final : public Component, public IUnitView {
 public:
     void Setup(const Ref<UnitModel>& unit) override;
-    void BindModel(const Ref<SlotModel>& slot) override;
-    void UnbindModel() override {}
 };

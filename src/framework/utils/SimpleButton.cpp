@@ -23,8 +23,6 @@ void SimpleButton::OnPointerUp(const Engine::PointerEvent& event) {
 void SimpleButton::Click() {
     if (IsInteractable)
         Clicked.Raise();
-    else
-        Refused.Raise();
 }
 
 } // namespace HVUtils

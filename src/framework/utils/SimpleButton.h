@@ -16,13 +16,11 @@ public:
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
 
-    /// As a tap does: a click, or a refusal while the button is not interactable.
+    /// As a tap does, unless the button is not interactable.
     void Click();
 
     bool IsInteractable = true;
     Event<> Clicked;
-    /// A tap that the button did not take, because it was not interactable.
-    Event<> Refused;
 
 private:
     Vec2 _lastPointerDownPosition{0};

@@ -64,30 +64,6 @@ struct WaitButtonControllerClickExecutable final : HVUtils::Scripting::WaitClick
     using WaitClickExecutable::WaitClickExecutable;
 };
 
-/// Waits for a tap that the button refuses because it is disabled, to tell the player why.
-class WaitRefusedTapExecutable final : public IExecutable {
-public:
-    explicit WaitRefusedTapExecutable(const Handle<HVUtils::SimpleButton>& button) : _button(button) {}
-
-    void OnEnter() override {
-        _status = ExecutionStatus::InProgress;
-        _button->Refused.Subscribe({this, &WaitRefusedTapExecutable::OnRefused});
-    }
-
-    ExecutionStatus Update() override { return _status; }
-
-    void OnExit() override {
-        if (_button)
-            _button->Refused.Unsubscribe({this, &WaitRefusedTapExecutable::OnRefused});
-    }
-
-private:
-    void OnRefused() { _status = ExecutionStatus::Success; }
-
-    Handle<HVUtils::SimpleButton> _button;
-    ExecutionStatus _status = ExecutionStatus::InProgress;
-};
-
 /// Gives the button back the state that it had on entry.
 class DisableButtonControllerExecutable final : public IExecutable {
 public:
@@ -166,7 +142,6 @@ using DisableButtonControllerAction =
     PerItemAction<Wait::All, HVUtils::SimpleButton, DisableButtonControllerExecutable>;
 using WaitButtonControllerClickAction =
     PerItemAction<Wait::First, HVUtils::SimpleButton, WaitButtonControllerClickExecutable>;
-using WaitRefusedTapAction = PerItemAction<Wait::First, HVUtils::SimpleButton, WaitRefusedTapExecutable>;
 
 using PauseGameAction = ActionOf<PauseGameExecutable>;
 using ActivateSenderNodeAction = ActionOf<ActivateSenderNodeExecutable, Handle<Board::SenderNode>>;

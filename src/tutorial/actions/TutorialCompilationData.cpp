@@ -76,9 +76,6 @@ Handle<T> TutorialCompilationData::GetNodeOrRaise(const std::string& name, std::
 void TutorialCompilationData::InitActions() {
     BaseScriptCompilationData::InitActions();
     AddOverlayActions();
-    AddScreenAction<WaitScreenAction>("wait-screen");
-    AddScreenAction<ShowScreenAction>("show-screen");
-    AddScreenAction<OnScreenAction>("on-screen");
     AddButtonActions();
     AddActionDefinition("pause-game", [] { return MakeRef<PauseGameAction>(); });
     AddNodeActions();
@@ -116,6 +113,10 @@ void TutorialCompilationData::AddOverlayActions() {
     AddActionDefinition("hand-anim", [overlay](TagArgument source, TagArgument target, float seconds) {
         return MakeRef<HandAnimationAction>(overlay, Rectangles(source), Rectangles(target), seconds);
     });
+    // The table lists the screen actions between the overlay's and the one that marks a step done.
+    AddScreenAction<WaitScreenAction>("wait-screen");
+    AddScreenAction<ShowScreenAction>("show-screen");
+    AddScreenAction<OnScreenAction>("on-screen");
     AddActionDefinition("mark-self", [overlay] { return MakeRef<MarkSelfCompletedAction>(overlay); });
 }
 
@@ -131,9 +132,6 @@ void TutorialCompilationData::AddButtonActions() {
     });
     AddActionDefinition("wait-button", [](TagArgument tag) {
         return MakeRef<WaitButtonControllerClickAction>(tag->ToComponentSelector<SimpleButton>());
-    });
-    AddActionDefinition("wait-refused-tap", [](TagArgument tag) {
-        return MakeRef<WaitRefusedTapAction>(tag->ToComponentSelector<SimpleButton>());
     });
 }
 

@@ -351,6 +351,40 @@ TEST_F(CanvasTest, ATextIsUnreadableWhereSomethingLaterCoversItsLettersOrTheEdge
                                      testing::HasSubstr("\"Far out\" ('scene/edge') runs off the screen")));
 }
 
+// A veil is looked through, but for the edge of its opening and the rim about it, from 6 to 15 pixels beyond it here:
+// letters that reach into that band are covered, and those wholly nearer or wholly farther are not, to the half pixel.
+TEST_F(CanvasTest, TheEdgeOfAVeilsOpeningCoversTheLettersThatItCrosses) {
+    const Opening opening{.Center = {270, 480}, .HalfSize = {100, 50}, .CornerRadius = 20};
+    const auto crosses = [&](Vec2 min, Vec2 max) { return EdgeCrosses(opening, Rect::FromMinMax(min, max), 6, 15); };
+    // Right of the opening's edge at x 370.
+    EXPECT_FALSE(crosses({385.5f, 470}, {420, 490})) << "just beyond the band";
+    EXPECT_TRUE(crosses({384.5f, 470}, {420, 490})) << "just within its far end";
+    EXPECT_FALSE(crosses({300, 470}, {375.5f, 490})) << "in the clear, just short of the band";
+    EXPECT_TRUE(crosses({300, 470}, {376.5f, 490})) << "just within its near end";
+    EXPECT_TRUE(crosses({100, 470}, {440, 490})) << "from the clear to far beyond";
+    // Off the rounded corner, whose centre is at (350, 510): 15 beyond it along the diagonal is 30.6 from that centre.
+    EXPECT_FALSE(crosses({375, 535}, {390, 550})) << "beyond the band off the corner";
+    EXPECT_TRUE(crosses({363, 523}, {390, 550})) << "within it off the corner";
+
+    Show(R"(
+      inside: {RectTransform: {Size: [120, 40], Position: [-20, 0]}, Label: {Text: Clear}},
+      across: {RectTransform: {Size: [160, 40], Position: [100, -100]}, Label: {Text: "On the edge"}},
+      beyond: {RectTransform: {Size: [160, 40], Position: [0, 300]}, Label: {Text: Dimmed}},
+      veil: {RectTransform: {Anchor: fill}, Image: {Color: [0, 0, 0, 0.7]}})");
+    const Handle<Graphic> veil = Find<Graphic>("veil");
+    const Opening around{.Center = CenterOf("inside"), .HalfSize = {100, 50}};
+    const auto covered = [&](const List<Opening>& openings) {
+        List<std::string> texts;
+        for (const TextInTheWay& text :
+             TextsInTheWay({.Veils = {veil}, .Openings = openings, .EdgeFrom = 6, .EdgeTo = 15}))
+            if (text.CoveredBy.Contains(veil))
+                texts.push_back(text.Text->Text());
+        return texts;
+    };
+    EXPECT_THAT(covered({around}), testing::ElementsAre("On the edge"));
+    EXPECT_THAT(covered({}), testing::IsEmpty()) << "a veil without an opening is looked through";
+}
+
 // At every look the badge stands over the label's letters. Only where it is farther than the travel (12 units, 6 pixels
 // here) from each place where it stood at the earlier looks does it pass across; at rest, creeping, or back where it
 // was, also as a badge made anew under the same name, it covers the text.
