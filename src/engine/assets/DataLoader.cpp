@@ -73,9 +73,16 @@ void ParseAll(std::vector<Document>& documents, const fs::path& folder, CopyBudg
 
 List<DataFile> ListDataFiles(const fs::path& folder) {
     List<DataFile> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back({entry.path().lexically_relative(folder).generic_string()});
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_regular_file()) {
+            files.push_back({entry->path().lexically_relative(folder).generic_string()});
+        } else if (entry.depth() >= MostDataFolders && entry->is_directory()) {
+            // A folder past the bound is not looked into, which costs a little for each folder above: it is listed to
+            // be refused, whatever it holds.
+            entry.disable_recursion_pending();
+            files.push_back({entry->path().lexically_relative(folder).generic_string() + "/"});
+        }
+    }
     std::ranges::sort(files, {}, &DataFile::Path);
     return files;
 }
@@ -88,6 +95,11 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
     // Every file that is read, the pictures and shaders too, counts towards the bounds before any is read.
     std::size_t bytes = 0, count = 0;
     for (const DataFile& file : files) {
+        if (const auto past = FolderPastItsBound(file.Path)) {
+            const std::string& name = sources.Paths.emplace_back(past->first);
+            reader.Try({&name, 0}, [&] { throw DataError({&name, 0}, past->second); });
+            return reader.Mistakes();
+        }
         const fs::path path = file.Path;
         if (path.extension() != ".yaml" && !types.FindImporter(path.extension()))
             continue;
