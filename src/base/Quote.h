@@ -14,6 +14,11 @@ std::string Quote(std::string_view text);
 /// and for the lines of a source shown below a message, whose tabs stay when `kept` is "\t".
 std::string Excerpt(std::string_view text, std::string_view kept = {});
 
+/// How a message shows the path of a file: whole if it is short, or else its end, with the file's name, cut after a
+/// slash and shown as "…/d/d/p.yaml", at most `MostQuoted` characters of it. It is valid and printable as `Excerpt`
+/// makes a text.
+std::string ShortPath(std::string_view path);
+
 /// Quotes the text form of anything, such as an asset's path.
 template <class T>
 requires(!std::is_convertible_v<const T&, std::string_view>) std::string Quote(const T& value) {

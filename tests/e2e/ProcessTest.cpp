@@ -313,23 +313,23 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
 }
 
 // A folder five thousand deep, past what the path of one call may name, is refused without being looked into: each
-// folder that a listing opens holds some memory until the listing is done.
+// folder that a listing opens holds some memory until the listing is done. Its line shows the end of its path.
 TEST_F(ProcessTest, AFolderNestedPastTheBoundIsRefusedWithoutBeingLookedInto) {
     const std::filesystem::path data = Folder.Path() / "data";
     std::filesystem::copy(Engine::DefaultDataDir(), data, std::filesystem::copy_options::recursive);
     int folder = open(data.c_str(), O_DIRECTORY);
     for (int i = 0; i < 5000; ++i) {
-        ASSERT_EQ(mkdirat(folder, "d", 0700), 0);
-        const int inner = openat(folder, "d", O_DIRECTORY);
+        ASSERT_EQ(mkdirat(folder, "dddddddddd", 0700), 0);
+        const int inner = openat(folder, "dddddddddd", O_DIRECTORY);
         close(std::exchange(folder, inner));
     }
     close(openat(folder, "p.yaml", O_CREAT | O_WRONLY, 0600));
     close(folder);
 
-    std::string deepest;
-    for (int i = 0; i <= MostDataFolders; ++i)
-        deepest += "d/";
-    const std::string says = deepest + ": this folder lies 17 deep, and data folders may nest at most 16 deep";
+    std::string lastSeven; // of the 17 folders: what fits into the 80 characters of a path
+    for (int i = 0; i < 7; ++i)
+        lastSeven += "dddddddddd/";
+    const std::string says = "…/" + lastSeven + ": this folder lies 17 deep, and data folders may nest at most 16 deep";
     for (const char* arguments : {"--check-data --data data", "--headless --frames 1 --data data"}) {
         const auto start = std::chrono::steady_clock::now();
         Launch(arguments);
@@ -337,7 +337,7 @@ TEST_F(ProcessTest, AFolderNestedPastTheBoundIsRefusedWithoutBeingLookedInto) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, 10s * UnderSanitizers) << arguments;
         EXPECT_LT(PeakMegabytes, 500 * UnderSanitizers) << arguments;
         EXPECT_THAT(Output(), testing::StartsWith("Error: " + says + "\n")) << arguments;
-        EXPECT_LT(Output().size(), 200u) << Output().substr(0, 300);
+        EXPECT_LT(Output().size(), 250u) << Output().substr(0, 300);
     }
 }
 

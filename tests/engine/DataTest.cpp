@@ -194,11 +194,14 @@ TEST_F(DataTest, DataFoldersNestAndNameThemselvesWithinABound) {
         ++run;
         const std::string mistakes =
             TryLoad({{Format("top{}.yaml", run), Format("seed{}: {{ type: Plant, Height: 3 }}", run)},
-                     {path + "deep.yaml", Format("deep: {{ use: seed{} }}", run)},
+                     {path + "deep.yaml", Format("deep: {{ use: seed{} }}\nwrong: {{ use: nothing }}", run)},
                      {path + "notes.txt", ""},
                      {"z.yaml", Format("z{}: {{ use: nothing }}", run)}});
         if (says.empty()) {
-            EXPECT_EQ(mistakes, "z.yaml:1: nothing is called 'nothing'") << path;
+            // A path longer than 80 characters is cut at its start, after a slash.
+            const std::string shown =
+                path == longest ? "…/" + folder('c', 3, 15) + std::string(16, 'c') + "/deep.yaml" : path + "deep.yaml";
+            EXPECT_EQ(mistakes, shown + ":2: nothing is called 'nothing'\nz.yaml:1: nothing is called 'nothing'");
             EXPECT_EQ(Assets::Get<Plant>(path + "deep")->Height, 3) << path;
         } else {
             EXPECT_THAT(mistakes, testing::EndsWith(says)) << path;

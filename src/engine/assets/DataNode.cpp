@@ -8,7 +8,7 @@
 std::string DataLocation::ToString() const {
     if (!File)
         return "(made in code)";
-    return Line ? Format("{}:{}", *File, Line) : *File;
+    return Line ? Format("{}:{}", ShortPath(*File), Line) : ShortPath(*File);
 }
 
 DataError::DataError(const DataLocation& where, const std::string& message, const std::string& general)
