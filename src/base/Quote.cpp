@@ -39,3 +39,12 @@ std::string ShortPath(std::string_view path) {
         return "…/" + printable.substr(slash + 1);
     return "…" + printable.substr(start);
 }
+
+std::string NameSome(std::span<const std::string> names) {
+    std::string some;
+    for (const std::string& name : names.first(std::min(names.size(), MostNamed)))
+        some.append(some.empty() ? "" : ", ").append(name);
+    if (names.size() > MostNamed)
+        some += Format(", {} more", names.size() - MostNamed);
+    return some;
+}

@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 
+#include <span>
+
 /// The longest piece of a text that `Quote` shows, in characters.
 constexpr std::size_t MostQuoted = 80;
 
@@ -18,6 +20,13 @@ std::string Excerpt(std::string_view text, std::string_view kept = {});
 /// slash and shown as "…/d/d/p.yaml", at most `MostQuoted` characters of it. It is valid and printable as `Excerpt`
 /// makes a text.
 std::string ShortPath(std::string_view path);
+
+/// How many names a message lists before it counts the rest.
+constexpr std::size_t MostNamed = 8;
+
+/// The names as they are given, joined with ", ": the first `MostNamed` of them, and then how many more there are, as
+/// in "'a', 'b', 12 more".
+std::string NameSome(std::span<const std::string> names);
 
 /// Quotes the text form of anything, such as an asset's path.
 template <class T>

@@ -341,6 +341,17 @@ TEST_F(DataTest, MistakesPastTheFirstTwentyAreCountedInOneLine) {
 TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
     EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
               "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");
+    // A cycle of 60 long names names the first few of them, each cut, and counts the rest.
+    const auto name = [](int i) { return Format("c{}{}", i, std::string(1000, 'n')); };
+    std::string cycle;
+    for (int i = 0; i < 60; ++i)
+        cycle += Format("{}: {{ use: {} }}\n", name(i), name((i + 1) % 60));
+    std::string named;
+    for (int i = 0; i < 9; ++i)
+        named += (named.empty() ? "" : ", ") + Quote(name(i));
+    EXPECT_EQ(TryLoad({{"long/cycle.yaml", cycle}}),
+              Format("long/cycle.yaml:1: {} contains itself, through {}, 51 more", Quote(name(0)),
+                     named.substr(named.find(", ") + 2)));
     std::string copies = "\nbase: { type: Plant, Height: 1, Neighbours: [{}] }\n";
     for (int i = 0; i < 50; ++i)
         copies += Format("copy{}: {{ use: base }}\n", i);
