@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "base/Log.h"
+#include "base/Quote.h"
 #include "engine/os/Files.h"
 #include "engine/os/Window.h"
 #include "engine/render/RenderPipeline.h"
@@ -84,7 +85,7 @@ void Game::Load(bool listsEach) {
         throw Exception(mistakes.Lines[0]);
     for (const std::string& line : mistakes.Lines)
         Log::Error("{}", line);
-    throw Exception(Format("Mistakes in {}: {}", _options.Settings.DataDir.string(), mistakes.Count));
+    throw Exception(Format("Mistakes in {}: {}", ShortPath(_options.Settings.DataDir.string()), mistakes.Count));
 }
 
 void Game::Run() {

@@ -49,6 +49,41 @@ TEST(Quote, ShowsAShortValidAndPrintablePiece) {
     }
 }
 
+// A path is shown by its end, where the file's name is, cut after a slash; a name longer than all that is shown is cut
+// within itself. What is shown is as printable as a quote.
+TEST(Quote, ShowsTheEndOfALongPath) {
+    // Each case is its pieces joined.
+    const auto join = [](std::initializer_list<std::string> pieces) {
+        std::string joined;
+        for (const std::string& piece : pieces)
+            joined += piece;
+        return joined;
+    };
+    std::string deep;
+    for (int i = 0; i < 1800; ++i)
+        deep += "d/";
+    std::string folders; // 17 folders of 10 letters: "…/" and the last seven of them fit.
+    for (int i = 0; i < 17; ++i)
+        folders += "dddddddddd/";
+    const std::string lastSeven = folders.substr(folders.size() - 77);
+    const std::string e(39, 'e'), f(37, 'f');
+    const std::pair<std::string, std::string> cases[] = {
+        {"data/shop/offers.yaml", "data/shop/offers.yaml"},
+        {"", ""},
+        {std::string(MostQuoted, 'p'), std::string(MostQuoted, 'p')},
+        {join({deep, "p.yaml"}), join({"…/", deep.substr(deep.size() - 74), "p.yaml"})},
+        {folders, join({"…/", lastSeven})},
+        {join({folders, "p.yaml"}), join({"…/", lastSeven.substr(11), "p.yaml"})},
+        {join({"/tmp/", std::string(100, 'n'), ".yaml"}), join({"…", std::string(75, 'n'), ".yaml"})},
+        {join({std::string(100, 'a'), "/\xff\x1b[2J.yaml"}), "…/\uFFFD?[2J.yaml"},
+        // 80 characters, and 81.
+        {join({"é/", e, "/", f, "é"}), join({"é/", e, "/", f, "é"})},
+        {join({"éé/", e, "/", f, "é"}), join({"…/", e, "/", f, "é"})},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(ShortPath(path), shown) << path.substr(0, 200);
+}
+
 // A listener of the log, such as the debugger's view, keeps each message as it was written, only with malformed UTF-8
 // repaired. What the terminal prints of it stays valid and in its own order, with only its own line breaks and tabs.
 TEST(Log, ListenersGetTheMessageAsWrittenAndTheTerminalAPrintableLine) {

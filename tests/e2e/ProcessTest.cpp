@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Quote.h"
 #include "base/Strings.h"
+#include "engine/assets/DataNode.h"
 #include "engine/os/Folders.h"
 #include "engine/render/Bitmap.h"
 #include "support/Sanitizers.h"
@@ -308,6 +309,35 @@ TEST_F(ProcessTest, TheGameStartsOnlyOnDataThatTheCheckPasses) {
         EXPECT_LT(Output().size(), 1000u) << file;
         EXPECT_EQ(within("--headless --frames 1 --data data"), 1) << file;
         EXPECT_EQ(Output(), Format("Error: {}\n", says)) << file;
+    }
+}
+
+// A folder five thousand deep, past what the path of one call may name, is refused without being looked into: each
+// folder that a listing opens holds some memory until the listing is done. Its line shows the end of its path.
+TEST_F(ProcessTest, AFolderNestedPastTheBoundIsRefusedWithoutBeingLookedInto) {
+    const std::filesystem::path data = Folder.Path() / "data";
+    std::filesystem::copy(Engine::DefaultDataDir(), data, std::filesystem::copy_options::recursive);
+    int folder = open(data.c_str(), O_DIRECTORY);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(mkdirat(folder, "dddddddddd", 0700), 0);
+        const int inner = openat(folder, "dddddddddd", O_DIRECTORY);
+        close(std::exchange(folder, inner));
+    }
+    close(openat(folder, "p.yaml", O_CREAT | O_WRONLY, 0600));
+    close(folder);
+
+    std::string lastSeven; // of the 17 folders: what fits into the 80 characters of a path
+    for (int i = 0; i < 7; ++i)
+        lastSeven += "dddddddddd/";
+    const std::string says = "…/" + lastSeven + ": this folder lies 17 deep, and data folders may nest at most 16 deep";
+    for (const char* arguments : {"--check-data --data data", "--headless --frames 1 --data data"}) {
+        const auto start = std::chrono::steady_clock::now();
+        Launch(arguments);
+        EXPECT_EQ(ExitCode(), 1) << arguments;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s * UnderSanitizers) << arguments;
+        EXPECT_LT(PeakMegabytes, 500 * UnderSanitizers) << arguments;
+        EXPECT_THAT(Output(), testing::StartsWith("Error: " + says + "\n")) << arguments;
+        EXPECT_LT(Output().size(), 250u) << Output().substr(0, 300);
     }
 }
 

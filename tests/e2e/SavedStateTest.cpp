@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/os/Files.h"
 #include "support/DebugActions.h"
 #include "support/Memory.h"
@@ -57,7 +58,7 @@ TEST_F(SavedStateTest, ThePlayerIsToldOnceWhereTheFileOfTheirResetProgressNowLie
     Damage(profile, "gold: [0-9]+", "gold: lots");
     StartAtMenu();
     EXPECT_EQ(NoticeOnce(), "Прогресс начат заново. Старый файл лежит в " + profile.string() + ".unreadable");
-    EXPECT_EQ(Logged.Take(profile.string() + " is unreadable"), 1);
+    EXPECT_EQ(Logged.Take(ShortPath(profile.string()) + " is unreadable"), 1);
     Stop();
 
     // A file is never saved empty.
@@ -65,14 +66,18 @@ TEST_F(SavedStateTest, ThePlayerIsToldOnceWhereTheFileOfTheirResetProgressNowLie
     Engine::Files::WriteAtomically(profile, "");
     StartAtMenu();
     EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + profile.string() + ".unreadable-2");
-    EXPECT_EQ(Logged.Take(profile.string() + " is unreadable (" + profile.string() + ":1: it holds nothing)"), 1);
+    EXPECT_EQ(Logged.Take(ShortPath(profile.string()) + " is unreadable (" + ShortPath(profile.string()) +
+                          ":1: it holds nothing)"),
+              1);
     Stop();
 
     // A text belongs there.
     Damage(preferences, R"("StandIn/User": "[0-9a-f]+")", R"("StandIn/User": 12345)");
     StartAtMenu();
     EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + preferences.string() + ".unreadable");
-    EXPECT_EQ(Logged.Take(preferences.string() + " is unreadable (StandIn/User holds number where a text belongs)"), 1);
+    EXPECT_EQ(Logged.Take(ShortPath(preferences.string()) +
+                          " is unreadable (StandIn/User holds number where a text belongs)"),
+              1);
 
     StartAtMenu();
     Advance(1);
@@ -97,7 +102,7 @@ TEST_F(SavedStateTest, AStateFileOfAGigabyteIsSetAsideWithoutBeingReadWhole) {
         StartAtMenu();
         EXPECT_LT(MemoryMegabytes("VmHWM:") - before, 256 * UnderSanitizers) << file;
         EXPECT_EQ(NoticeOnce(), "Your progress was reset. The old file is kept as " + file.string() + ".unreadable");
-        EXPECT_EQ(Logged.Take(file.string() + " is unreadable (" + reason), 1) << file;
+        EXPECT_EQ(Logged.Take(ShortPath(file.string()) + " is unreadable (" + reason), 1) << file;
         Stop();
     }
 }

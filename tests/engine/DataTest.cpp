@@ -163,6 +163,54 @@ TEST_F(DataTest, DataPastABoundIsRefusedInOneLineThatSaysWhere) {
     }
 }
 
+// A name is looked up in each folder above the one where it was written, and each entry keeps its folder's path, so
+// both the depth of a folder and the length of its path are bounded. A folder at a bound loads, and finds a name at the
+// top; one past it is refused in one line that names it, before any file is read.
+TEST_F(DataTest, DataFoldersNestAndNameThemselvesWithinABound) {
+    const auto folder = [](char name, int depth, std::size_t length = 1) {
+        std::string path;
+        for (int i = 0; i < depth; ++i)
+            path += std::string(length, name) + "/";
+        return path;
+    };
+    // 16 folders of 15 letters and one of 16: 256 bytes.
+    const std::string longest = folder('c', 15, 15) + std::string(16, 'c') + "/";
+    const std::string tooDeep =
+        folder('b', MostDataFolders + 1) + ": this folder lies 17 deep, and data folders may nest at most 16 deep";
+    const struct {
+        std::string Folder;
+        /// Empty when it loads.
+        std::string Says;
+    } cases[] = {
+        {folder('a', MostDataFolders), ""},
+        {folder('b', MostDataFolders + 1), tooDeep},
+        {folder('b', MostDataFolders + 3), tooDeep},
+        {longest, ""},
+        {longest.substr(0, 255) + "dd/",
+         ": the path of this folder is 257 bytes long, and that of a data folder may be "
+         "at most 256"},
+    };
+    int run = 0;
+    for (const auto& [path, says] : cases) {
+        ++run;
+        const std::string mistakes =
+            TryLoad({{Format("top{}.yaml", run), Format("seed{}: {{ type: Plant, Height: 3 }}", run)},
+                     {path + "deep.yaml", Format("deep: {{ use: seed{} }}\nwrong: {{ use: nothing }}", run)},
+                     {path + "notes.txt", ""},
+                     {"z.yaml", Format("z{}: {{ use: nothing }}", run)}});
+        if (says.empty()) {
+            // A path longer than 80 characters is cut at its start, after a slash.
+            const std::string shown =
+                path == longest ? "…/" + folder('c', 3, 15) + std::string(16, 'c') + "/deep.yaml" : path + "deep.yaml";
+            EXPECT_EQ(mistakes, shown + ":2: nothing is called 'nothing'\nz.yaml:1: nothing is called 'nothing'");
+            EXPECT_EQ(Assets::Get<Plant>(path + "deep")->Height, 3) << path;
+        } else {
+            EXPECT_THAT(mistakes, testing::EndsWith(says)) << path;
+            EXPECT_EQ(std::ranges::count(mistakes, '\n'), 0) << mistakes;
+        }
+    }
+}
+
 // What the files hold spends from the budget as it is read, for all files of a load together, so that a long file
 // stops at the bound rather than at the end of the memory. The budget is a small one, so that the shapes stay small
 // too.
@@ -311,6 +359,17 @@ TEST_F(DataTest, MistakesPastTheFirstTwentyAreCountedInOneLine) {
 TEST_F(DataTest, ACycleAndAMistakeInWhatOthersUseAreToldOnce) {
     EXPECT_EQ(TryLoad({{"cycle/bad.yaml", "\nb: { use: c }\na: { use: b }\nc: { use: a, type: Template }\n"}}),
               "cycle/bad.yaml:2: 'b' contains itself, through 'c', 'a'");
+    // A cycle of 60 long names names the first few of them, each cut, and counts the rest.
+    const auto name = [](int i) { return Format("c{}{}", i, std::string(1000, 'n')); };
+    std::string cycle;
+    for (int i = 0; i < 60; ++i)
+        cycle += Format("{}: {{ use: {} }}\n", name(i), name((i + 1) % 60));
+    std::string named;
+    for (int i = 0; i < 9; ++i)
+        named += (named.empty() ? "" : ", ") + Quote(name(i));
+    EXPECT_EQ(TryLoad({{"long/cycle.yaml", cycle}}),
+              Format("long/cycle.yaml:1: {} contains itself, through {}, 51 more", Quote(name(0)),
+                     named.substr(named.find(", ") + 2)));
     std::string copies = "\nbase: { type: Plant, Height: 1, Neighbours: [{}] }\n";
     for (int i = 0; i < 50; ++i)
         copies += Format("copy{}: {{ use: base }}\n", i);

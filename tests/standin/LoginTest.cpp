@@ -199,7 +199,7 @@ TEST_F(StandinLogin, AProfileThatCannotBeReadIsKeptAndStopsTheLoginAndTheNextSta
         } catch (const std::exception& error) {
             refusal = error.what();
         }
-        EXPECT_THAT(refusal, StartsWith("Cannot read " + file.string()));
+        EXPECT_THAT(refusal, StartsWith("Cannot read " + ShortPath(file.string())));
     }
     EXPECT_TRUE(Troubles.empty());
 }

@@ -51,6 +51,20 @@ TEST(StandinSaveFile, WritesEachSectionInOrderAndOnlyWhenOneChanged) {
     EXPECT_EQ(read.parts[0]->count, 3);
 }
 
+// A mistake in a save file deep in a long folder names the file by the end of its path, as the data's mistakes do.
+TEST(StandinSaveFile, AMistakeNamesTheFileByTheEndOfItsPath) {
+    std::string folder = "/state";
+    for (int i = 0; i < 1800; ++i)
+        folder += "/s";
+    try {
+        Standin::SaveFile file(folder + "/player.yaml", "");
+        ADD_FAILURE() << "read, but it holds nothing";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "…" + folder.substr(folder.size() - 68) + "/player.yaml:1: it holds nothing");
+    }
+}
+
 // A save file is bounded by what play can write into one, with room to spare: a file longer than that is refused
 // before it is parsed, however it is made, and one as long as that is read.
 TEST(StandinSaveFile, AFileLongerThanPlayCanWriteIsRefusedBeforeItIsParsed) {

@@ -93,7 +93,7 @@ std::invoke_result_t<Action> DataExpander::Enter(const DataNode& definition, con
             others.push_back(Quote(member->Key));
         if (others.empty())
             members[0]->Fail("{} contains itself", Quote(members[0]->Key));
-        members[0]->Fail("{} contains itself, through {}", Quote(members[0]->Key), Strings::Join(others, ", "));
+        members[0]->Fail("{} contains itself, through {}", Quote(members[0]->Key), NameSome(others));
     }
     if (_entered.size() >= MostEntered)
         Stop(user, Format("{} is too deep: entries, constants and patterns may stand inside one another at most {} "

@@ -102,9 +102,16 @@ std::string DataFileBounds::Read(const fs::path& path, std::size_t size, const D
 
 List<DataFile> ListDataFiles(const fs::path& folder) {
     List<DataFile> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back({entry.path().lexically_relative(folder).generic_string()});
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_regular_file()) {
+            files.push_back({entry->path().lexically_relative(folder).generic_string()});
+        } else if (entry.depth() >= MostDataFolders && entry->is_directory()) {
+            // A folder past the bound is not looked into, which costs a little for each folder above: it is listed to
+            // be refused, whatever it holds.
+            entry.disable_recursion_pending();
+            files.push_back({entry->path().lexically_relative(folder).generic_string() + "/"});
+        }
+    }
     std::ranges::sort(files, {}, &DataFile::Path);
     return files;
 }
@@ -118,6 +125,11 @@ DataMistakes LoadData(const TypeRegistry& types, const fs::path& folder, const L
     DataFileBounds bounds;
     std::vector<Document> documents;
     for (const DataFile& file : files) {
+        if (const auto past = FolderPastItsBound(file.Path)) {
+            const std::string& name = sources.Paths.emplace_back(past->first);
+            reader.Try({&name, 0}, [&] { throw DataError({&name, 0}, past->second); });
+            return reader.Mistakes();
+        }
         const fs::path path = file.Path;
         const auto* import = types.FindImporter(path.extension());
         if (path.extension() != ".yaml" && !import)

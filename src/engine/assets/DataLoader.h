@@ -37,7 +37,8 @@ private:
     std::size_t _bytes = 0;
 };
 
-/// Every file below a folder, sorted by path.
+/// Every file below a folder, sorted by path. A folder deeper than `MostDataFolders` is not looked into: it is listed
+/// as its path and a slash, for `LoadData` to refuse.
 List<DataFile> ListDataFiles(const std::filesystem::path& folder);
 
 /// Makes the assets and templates of the files, adds them to `Assets` and checks them. Returns the mistakes found.

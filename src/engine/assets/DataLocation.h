@@ -10,6 +10,7 @@
 struct DataLocation {
     /// Relative to the data folder, and kept for the whole run. Null for what was made in code.
     const std::string* File = nullptr;
+    /// 0 for what is said of a file or a folder as a whole.
     int Line = 0;
 
     std::string ToString() const;

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 std::string DataLocation::ToString() const {
-    return File ? Format("{}:{}", *File, Line) : "(made in code)";
+    if (!File)
+        return "(made in code)";
+    return Line ? Format("{}:{}", ShortPath(*File), Line) : ShortPath(*File);
 }
 
 DataError::DataError(const DataLocation& where, const std::string& message, const std::string& general)
@@ -74,6 +76,21 @@ std::string FileHoldsMoreThanItsSize(std::size_t size) {
 
 std::string FilesPastTheirCount() {
     return Format("this is one data file more than the {} that one load may read", MostDataFiles);
+}
+
+std::optional<std::pair<std::string, std::string>> FolderPastItsBound(std::string_view file) {
+    const std::string_view folder = file.substr(0, file.rfind('/') + 1);
+    int depth = 0;
+    for (std::size_t slash = folder.find('/'); slash != std::string_view::npos; slash = folder.find('/', slash + 1))
+        if (++depth > MostDataFolders)
+            return std::pair(
+                std::string(folder.substr(0, slash + 1)),
+                Format("this folder lies {} deep, and data folders may nest at most {} deep", depth, MostDataFolders));
+    if (folder.size() > MostDataFolderBytes + 1)
+        return std::pair(std::string(folder),
+                         Format("the path of this folder is {} bytes long, and that of a data folder may be at most {}",
+                                folder.size() - 1, MostDataFolderBytes));
+    return std::nullopt;
 }
 
 DataSize MeasureData(const DataNode& node) {

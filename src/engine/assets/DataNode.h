@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/assets/DataLocation.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -78,6 +79,15 @@ inline constexpr std::size_t MostDataFiles = 4096;
 
 /// The mistake of the file that comes after the first `MostDataFiles`.
 std::string FilesPastTheirCount();
+
+/// How deep data folders may nest, and how long the path of one may be: a name is looked up in each folder above the
+/// one where it was written, and each entry keeps the path of its folder, so both multiply what an entry costs.
+inline constexpr int MostDataFolders = 16;
+inline constexpr std::size_t MostDataFolderBytes = 256;
+
+/// For a data file whose folder nests deeper, or has a longer path, than those allow: the folder past the bound, with a
+/// slash at its end, and the mistake. `file` is relative to the data folder, with forward slashes.
+std::optional<std::pair<std::string, std::string>> FolderPastItsBound(std::string_view file);
 
 /// Parses one YAML document. `file` must outlive the result. Each value read spends from `budget` as `MeasureData`
 /// counts it, and a value past its bound is refused as it comes, with a `DataBoundError` in the one file that passed

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/PerRun.h"
+#include "base/Quote.h"
 #include "base/ScopeExit.h"
 
 #include <fcntl.h>
@@ -18,7 +19,7 @@ namespace Engine::Files {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error = errno) {
-    throw std::system_error(error, std::generic_category(), Format("Cannot {} {}", action, path.string()));
+    throw std::system_error(error, std::generic_category(), Format("Cannot {} {}", action, ShortPath(path.string())));
 }
 
 struct Troubles {
@@ -162,10 +163,11 @@ bool SetAside(const std::filesystem::path& path, std::string_view reason) {
         target = Format("{}.unreadable-{}", path.string(), number);
     std::filesystem::rename(path, target, error);
     if (error) {
-        Log::Warning("{} is unreadable ({}) and cannot be set aside: {}", path.string(), reason, error.message());
+        Log::Warning("{} is unreadable ({}) and cannot be set aside: {}", ShortPath(path.string()), reason,
+                     error.message());
         return false;
     }
-    Log::Warning("{} is unreadable ({}); it was set aside as {}", path.string(), reason, target);
+    Log::Warning("{} is unreadable ({}); it was set aside as {}", ShortPath(path.string()), reason, ShortPath(target));
     Report({Trouble::Kinds::SetAside, target, {}});
     return true;
 }

@@ -13,8 +13,6 @@ namespace {
 constexpr int DeepestNesting = 32;
 // Each count of a part has its maximum, but copies of meshes that copy meshes multiply.
 constexpr double MostShapes = 4000;
-/// Of a circle of meshes.
-constexpr int MostNamed = 8;
 
 } // namespace
 
@@ -133,12 +131,10 @@ void Mesh::Validate(DataCheck& check) {
     if (nesting.Circle.Count() == 1) {
         check.Error("The mesh {} contains itself", Quote(*this));
     } else if (!nesting.Circle.empty()) {
-        List<std::string> names;
-        for (const Mesh* member : nesting.Circle | std::views::take(MostNamed))
+        std::vector<std::string> names;
+        for (const Mesh* member : nesting.Circle)
             names.push_back(Quote(*member));
-        if (nesting.Circle.Count() > MostNamed)
-            names.push_back(Format("{} more", nesting.Circle.Count() - MostNamed));
-        check.Error("The meshes {} contain each other", Strings::Join(names, ", "));
+        check.Error("The meshes {} contain each other", NameSome(names));
     } else if (nesting.IsEndless) {
         return;
     } else if (nesting.Depth == DeepestNesting + 1) {

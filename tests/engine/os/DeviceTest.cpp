@@ -1,3 +1,4 @@
+#include "base/Quote.h"
 #include "engine/os/Application.h"
 #include "engine/os/Files.h"
 #include "engine/os/Folders.h"
@@ -131,7 +132,7 @@ TEST_F(DeviceTest, AKeyOfTheWrongTypeSetsTheFileAsideAndDropsOnlyThatKey) {
         Files::WriteAtomically(File, text);
         Preferences::Open(File);
         EXPECT_TRUE(readsFallback()) << saved;
-        EXPECT_EQ(Logged.Take(File.string() + " is unreadable (StandIn/User holds"), 1) << saved;
+        EXPECT_EQ(Logged.Take(ShortPath(File.string()) + " is unreadable (StandIn/User holds"), 1) << saved;
         EXPECT_EQ(Files::Read(File.string() + ".unreadable"), text);
         ASSERT_EQ(Troubles.size(), 1u) << saved;
         EXPECT_EQ(Troubles[0].File, File.string() + ".unreadable");
