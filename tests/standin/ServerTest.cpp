@@ -34,6 +34,10 @@ std::string Inbox::Names() const {
 }
 
 ServerTest::ServerTest() : Server({Engine::DefaultDataDir(), StateDir.Path(), &TestClock}) {
+    // Noon in the client's time zone, which the hello gives as UTC, so that no day, and no shop selection drawn anew at
+    // six in the morning, turns in the middle of a test, whenever it runs.
+    constexpr double NoonUtc = 1'780'315'200;
+    TestClock.SetUnixTime(NoonUtc);
     Server.Seed(1);
 }
 
