@@ -77,12 +77,21 @@ protected:
 
     /// What the tutorial and the notices show covers no text, nor do they lose a text below something or beyond the
     /// edge of the screen, but for the hand whose fingertip is on that text, or that passes across it, and what of the
-    /// screen below passes across their texts. The dimmer is looked through, as the player does, and what they show
-    /// stands over every screen: it covers a text in a list, and one that it hides whole. Each fault is told once.
+    /// screen below passes across their texts. The dimmer is looked through, as the player does, but for the edge and
+    /// rim about each rectangle that it leaves clear (`DimmerEdge`), which cover the letters that they cross. What they
+    /// show stands over every screen: it covers a text in a list, and one that it hides whole. Each fault is told once.
     void ExpectNothingCoversAText() {
         List<Handle<Engine::Graphic>> veils;
-        if (const Handle<GameObject> dimmer = Target("highlights/dimmer").FirstVisible())
+        List<Opening> openings;
+        if (const Handle<GameObject> dimmer = Target("highlights/dimmer").FirstVisible()) {
             veils.push_back(dimmer->GetComponent<Engine::Graphic>());
+            const auto& properties = Scene::FindComponent<UIHighlightOverlay>()->Material->Properties;
+            for (const char* id : {"1", "2", "3", "4"}) {
+                const Vec4 rect = properties.GetVector(Engine::PropertyId(Format("_Rect{}", id)));
+                openings.push_back({Vec2(rect), Vec2(rect.z, rect.w),
+                                    properties.GetFloat(Engine::PropertyId(Format("_CornerRadius{}", id)))});
+            }
+        }
         const List<Handle<UIHand>> hands = Scene::FindComponents<UIHand>();
         const auto isUnderAHand = [&](const Engine::Graphic& other) {
             return std::ranges::any_of(hands, [&](const Handle<UIHand>& hand) {
@@ -105,7 +114,13 @@ protected:
         const auto isPassing = [&](const Handle<Engine::Graphic>& other) {
             return (!IsOverAll(*other) || isUnderAHand(*other)) && _placesSeen.PassesAcross(*other);
         };
-        for (const TextInTheWay& text : TextsInTheWay({.Veils = veils, .IsOverAll = IsOverAll})) {
+        const float unit = Engine::Canvas::ScaleFactor();
+        const LookingThrough looking{.Veils = veils,
+                                     .Openings = openings,
+                                     .EdgeFrom = DimmerEdge.first * unit,
+                                     .EdgeTo = DimmerEdge.second * unit,
+                                     .IsOverAll = IsOverAll};
+        for (const TextInTheWay& text : TextsInTheWay(looking)) {
             const Rect letters = text.Text->GetRectTransform().WorldRect();
             const bool concernsUs =
                 IsOverAll(*text.Text) ||
@@ -241,6 +256,12 @@ private:
         if (std::getenv("TARNWICK_SHOTS"))
             Screenshot(Format("tutorial-{:02}-{}", ++_shots, RunningStep()));
     }
+
+    /// In units of the canvas beyond a spotlit rectangle, as data/tutorial/dimmer.glsl draws them: the dimmer is clear
+    /// up to 9.5 units, less 0.5 as it breathes and 1 as it fades in, and its rim ends 1.5 units past 9.5 and 0.5 more.
+    /// The dimmer covers a text whose letters reach into that band; one wholly nearer is in the clear, and one wholly
+    /// farther is read through the dusk.
+    static constexpr std::pair<float, float> DimmerEdge{8, 11.5f};
 
     /// In units of the canvas: a graphic that stands farther from every place where it stood at the earlier looks
     /// passes across, and one that stands nearer to one of them stays there.

@@ -1,3 +1,4 @@
+#include "base/Geometry.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
@@ -143,6 +144,27 @@ TEST_F(RunnerTest, ThereAreFourHighlightsAndTheDimmerGoesSoonAfterTheLast) {
     Step();
     EXPECT_TRUE(IsVisible("dimmer"));
     WaitUntilGone("dimmer", 1);
+}
+
+// A target turned as the cards of a fanned hand are is spotlit about its own centre, as wide and as high as its corners
+// reach, so that none of it lies under the dimmer; an upright one is spotlit as it stands.
+TEST_F(RunnerTest, AHighlightTakesATurnedTargetWhole) {
+    StartWith("fail");
+    const auto overlay = Scene::FindComponent<UIHighlightOverlay>();
+    const auto target = Find<Engine::RectTransform>("target");
+    const Vec2 center = Vec2(target->WorldCenter());
+    const Vec2 half = target->WorldRect().Size / 2.0f;
+    const int id = overlay->ShowHighlight(*target, 0);
+    EXPECT_EQ(overlay->Material->Properties.GetVector("_Rect1"), Vec4(center, half));
+
+    target->SetLocalRotation(Math::Euler({0, 0, 9}));
+    overlay->UpdateHighlight(id, *target, 0);
+    const Vec4 rect = overlay->Material->Properties.GetVector("_Rect1");
+    const float turn = glm::radians(9.0f);
+    EXPECT_NEAR(rect.x, center.x, 0.01f);
+    EXPECT_NEAR(rect.y, center.y, 0.01f);
+    EXPECT_NEAR(rect.z, half.x * std::cos(turn) + half.y * std::sin(turn), 0.01f);
+    EXPECT_NEAR(rect.w, half.x * std::sin(turn) + half.y * std::cos(turn), 0.01f);
 }
 
 TEST_F(RunnerTest, AMistakeInAScriptIsToldWithItsLine) {

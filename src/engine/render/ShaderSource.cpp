@@ -8,6 +8,7 @@ constexpr std::string_view Common = R"(
 precision highp float;
 uniform float _Time;
 uniform vec2 _ScreenSize;
+uniform float _CanvasScale;
 uniform vec3 _CameraPosition;
 )";
 

@@ -4,6 +4,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Control.h"
@@ -59,6 +60,8 @@ void CanvasSystem::Draw(DrawList* list) {
     Collect();
     const Rect window = Canvas::PixelRect();
     const float scale = Canvas::ScaleFactor();
+    // A shader on the UI measures in units of the layout by this, whatever the size of the window.
+    Graphics::Globals().SetFloat("_CanvasScale", scale);
     for (const Entry& entry : _entries) {
         Graphic* graphic = entry.Transform->Parts().Graphic;
         if (graphic && entry.Alpha > 0 && entry.Transform->WorldRect().Overlaps(entry.Clip.value_or(window)))

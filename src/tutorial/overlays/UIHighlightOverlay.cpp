@@ -42,9 +42,15 @@ int UIHighlightOverlay::ShowHighlight(const RectTransform& target, float roundne
 void UIHighlightOverlay::UpdateHighlight(int id, const RectTransform& target, float roundness) {
     if (!IsSlot(id))
         return;
-    const auto [bottomLeft, topLeft, topRight, bottomRight] = target.WorldCorners();
-    const Vec2 halfSize = Vec2(bottomRight.x - bottomLeft.x, topLeft.y - bottomLeft.y) / 2.0f;
-    SetShaderData(id, Vec2(bottomLeft) + halfSize, halfSize, roundness);
+    // A turned target is spotlit whole: about its centre, as wide and as high as its corners reach.
+    const std::array<Vec3, 4> corners = target.WorldCorners();
+    Vec2 low = Vec2(corners[0]), high = low;
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    const Vec2 halfSize = (high - low) / 2.0f;
+    SetShaderData(id, low + halfSize, halfSize, roundness);
 }
 
 void UIHighlightOverlay::HideHighlight(int id) {
