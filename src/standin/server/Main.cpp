@@ -4,13 +4,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <thread>
 
 namespace {
 
-volatile std::sig_atomic_t isInterrupted = 0;
+// A signal may be handled on any thread, and on two at once when it is sent to the program and to its process group, as
+// `timeout` does: a lock-free atomic is safe in a handler and between threads alike.
+std::atomic<bool> isInterrupted = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
 
@@ -30,7 +34,7 @@ int main(int argc, char** argv) try {
     }
 
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { isInterrupted = 1; });
+        std::signal(signal, [](int) { isInterrupted = true; });
     Standin::Server server(settings);
     std::cout << server.AuthUrl() << std::endl;
     while (!isInterrupted) {
