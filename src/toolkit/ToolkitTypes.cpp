@@ -13,7 +13,6 @@
 #include "toolkit/widgets/Labels.h"
 #include "toolkit/widgets/NoticeQueueNode.h"
 #include "toolkit/widgets/PunchControllers.h"
-#include "toolkit/widgets/ReadingDelayNode.h"
 #include "toolkit/widgets/ResizeToSafeArea.h"
 #include "toolkit/widgets/UIButtonAnimator.h"
 #include "toolkit/widgets/UIButtonView.h"
@@ -24,7 +23,7 @@
 void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<ResizeToSafeArea, UIButtonAnimator, UIButtonView, UISliderAnimation, UIRandomTip, UITextFromVersion,
               UIFaderHighlight, UIFollowSceneObject, UIPunchAnimationController, ScalingController, ClearTrailOnEnable,
-              NoticeQueueNode, ReadingDelayNode>();
+              NoticeQueueNode>();
     types.Add<ClickOnObject, LongButtonPressedEventTrigger, UISelectable, RotationControl>();
     types.Add<ScrollRectAnimator, ScrollToSceneObjectController, ScrollToSceneObjectImmediatelyController,
               ScrollToTagController, ScrollToStartController, ScrollToItemOnClick, ScrollToStart, ScrollContentItem,
